@@ -22,12 +22,13 @@ protected:
     void SetUp() override
     {
         Stage::SetUp();
-        if (this->HasFatalFailure())
+        if (this->HasFatalFailure() || !waitsForTheShiftCheck())
             return;
         const QString path = QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus");
         ASSERT_TRUE(this->passTime([&] { return !this->server.requestsTo(path).isEmpty(); }, 5000)) << "no shift check";
         ASSERT_TRUE(this->atRest());
     }
+    virtual bool waitsForTheShiftCheck() const { return true; }
 };
 
 // A real-name member of the gold level, whose points can pay part of a bill.
@@ -173,6 +174,47 @@ TEST_F(EscOnTheMembersPageTest, itsTabsDatesMenusDrawerAndTheCancellationCloseBy
     menuWalk(page, {QStringLiteral("vipScoreQueryKind"), QStringLiteral("vipScoreEvent")});
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
     EXPECT_EQ(walks, 1 + 2 + 2 + 2 + 1 + 4 + 1 + 1 + 2);
+}
+
+// The members page reached before the login's shift check has run.
+class EscUnderTheShiftCheckTest : public EscOnTheMembersPageTest {
+protected:
+    bool waitsForTheShiftCheck() const override { return false; }
+};
+
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscUnderTheShiftCheckTest);
+
+// A request cover that comes up over an open drop-down menu (here the shift check a moment after
+// the login) closes the menu, which would stay drawn over the cover without the keys and leave its
+// Esc to the page beneath; once the cover is gone the page has the keys, and one Esc leaves it.
+TEST_F(EscUnderTheShiftCheckTest, aCoverOverAnOpenMenuClosesItAndOneEscThenLeavesThePage)
+{
+    const QString path = QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus");
+    server.setReply(path, FakeReply::held(FakeReply::envelope("00", "ok", {{"detail", true}})));
+    const QString page = QStringLiteral("/vipManagerMain");
+    ASSERT_TRUE(open("titleBarButton_members", "/vipManagerMain"));
+    ASSERT_TRUE(passTime([&] { return onScreen("vipMemberView_0") != nullptr; }, 1000)) << "no member";
+    ASSERT_TRUE(server.requestsTo(path).isEmpty()) << "the shift check came before the menu was opened";
+    QQuickItem *button = onScreen("vipMemberStatus");
+    ASSERT_NE(button, nullptr);
+    QPointer<QObject> popup = button->findChild<QObject *>(QStringLiteral("menuPopup"));
+    ASSERT_NE(popup, nullptr);
+    tapInTurn({QStringLiteral("vipMemberStatus")});
+    ASSERT_TRUE(until([&] { return popup && popup->property("opened").toBool(); }, 5000)) << "the menu did not open";
+    ASSERT_TRUE(settled());
+    // The check's cover comes up over the open menu.
+    ASSERT_TRUE(passTime([&] { return server.heldCount() == 1 && RequestLoading::isShown(); }, 5000)) << "no shift check";
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(!popup || !popup->property("visible").toBool()) << "the menu stays drawn over the cover";
+    server.releaseHeld(path);
+    ASSERT_TRUE(atRest());
+    ASSERT_TRUE(until([&] { return focusIn(page); }, 5000)) << focusName().toStdString();
+    EXPECT_TRUE(!popup || !popup->property("visible").toBool()) << "the menu is open again";
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(passTime([&] { return routes() == QStringList{QStringLiteral("/table")}; }, 500)) << routes().join(u' ').toStdString();
+    ASSERT_TRUE(until([&] { return focusIn(QStringLiteral("/table")); }, 5000)) << focusName().toStdString();
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_TRUE(!popup || !popup->property("visible").toBool()) << "the menu outlives its page";
 }
 
 // A dine-in checkout whose shop takes member balance: the look-up finds two members, the one
