@@ -89,6 +89,47 @@ protected:
                             {"createTime", 1766908800000LL}};
         server.setReply("vip/memberMgt/v1/pageMemberScore",
                         FakeReply::envelope("00", "ok", {{"data", {{"records", Json::array({score})}, {"total", 1}}}}));
+        // New member's countries and levels.
+        server.setReply("shop/basedataManage/v1/listAvailableCountries",
+                        FakeReply::envelope("00", "ok",
+                                            {{"countryVoList", Json::array({{{"countryCode", "CN"}, {"countryName", "中国"},
+                                                                             {"countryDialCode", "86"}, {"phoneNumLength", 11}},
+                                                                            {{"countryCode", "SG"}, {"countryName", "新加坡"},
+                                                                             {"countryDialCode", "65"}, {"phoneNumLength", 8}}})}}));
+        server.setReply("vip/memberMgt/v1/listMemberLevel",
+                        FakeReply::envelope("00", "ok",
+                                            {{"data", Json::array({{{"levelId", "L1"}, {"name", "金卡"}},
+                                                                   {{"levelId", "L2"}, {"name", "银卡"}}})}}));
+    }
+
+    // The list a tap on `button` opens beside it within a dialog (a drop-down, the countries):
+    // one Esc closes the list alone, and the dialog keeps the keys.
+    void listWalk(const char *label, const char *button, const char *list, const std::function<bool()> &holderHasKeys)
+    {
+        SCOPED_TRACE(label);
+        QQuickItem *at = nullptr;
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && holderHasKeys() && (at = onScreen(button)) != nullptr; }, 1000))
+            << "no " << button << ", the focus in " << focusName().toStdString();
+        QPointer<QObject> popup;
+        for (QQuickItem *item = at; item && !popup; item = item->parentItem())
+            popup = item->findChild<QObject *>(QString::fromLatin1(list));
+        ASSERT_NE(popup, nullptr) << "no " << list;
+        const QStringList pages = routes();
+        const int dialogs = openDialogs();
+        tapInTurn({QString::fromLatin1(button)});
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(passTime([&] { return popup && popup->property("opened").toBool(); }, 1000)) << "the list did not open";
+        ASSERT_TRUE(atRest());
+        const qsizetype toastsBefore = toastsSeen.size();
+        ASSERT_TRUE(escape());
+        ASSERT_TRUE(passTime([&] { return !popup || !popup->property("visible").toBool(); }, 500)) << "still open after one Esc";
+        EXPECT_EQ(routes(), pages) << "the pages stay";
+        EXPECT_EQ(openDialogs(), dialogs) << "the dialog went with the list: " << openNames().join(u' ').toStdString();
+        ASSERT_TRUE(until(holderHasKeys, 5000)) << focusName().toStdString();
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
+        ++walks;
     }
 
     // The page's own drawer (a transaction's details), opened by a tap: one Esc closes it, and the
@@ -152,6 +193,8 @@ TEST_F(EscOnTheMembersPageTest, itsTabsDatesMenusDrawerAndTheCancellationCloseBy
     ASSERT_TRUE(until([&] { return openDialogs() == 0 && focusIn(page); }, 5000)) << openNames().join(u' ').toStdString();
     tapInTurn({QStringLiteral("vipMemberAdd")});
     ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInThe("addMemberDialog")(); }, 1000)) << focusName().toStdString();
+    listWalk("New member's countries", "addMemberDialCode", "countryVoListList", keysInThe("addMemberDialog"));
+    listWalk("New member's levels", "addMemberLevel", "menuPopup", keysInThe("addMemberDialog"));
     tapInTurn({QStringLiteral("addMemberMore")});
     dialogWalk("New member's birthday", {QStringLiteral("addMemberBirthday")}, keysInThe("addMemberDialog"));
     ASSERT_TRUE(escape());
@@ -173,7 +216,7 @@ TEST_F(EscOnTheMembersPageTest, itsTabsDatesMenusDrawerAndTheCancellationCloseBy
     dialogWalk("the points records' dates", {QStringLiteral("vipScoreRange")}, keysIn("/vipManagerMain"));
     menuWalk(page, {QStringLiteral("vipScoreQueryKind"), QStringLiteral("vipScoreEvent")});
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 1 + 2 + 2 + 2 + 1 + 4 + 1 + 1 + 2);
+    EXPECT_EQ(walks, 1 + 2 + 2 + 4 + 1 + 4 + 1 + 1 + 2);
 }
 
 // The members page reached before the login's shift check has run.
