@@ -356,4 +356,54 @@ TEST_F(EscOnTheMemberPayTest, theLookUpTheChoiceThePaymentAndItsPasswordCloseByO
     EXPECT_EQ(walks, 3 + 4 + 2 + 2);
 }
 
+// The same checkout in a shop whose member benefits hold only while the bill is paid by the
+// member: leaving the member payment asks first.
+class EscOnTheMemberPricesTest : public EscOnTheMemberPayTest {
+protected:
+    void serveLogin() override
+    {
+        EscOnTheMemberPayTest::serveLogin();
+        server.setReply("vip/memberMgt/v1/getMemberConfig",
+                        FakeReply::envelope("00", "ok", {{"data", {{"memberDiscountRule", "2"}}}}));
+    }
+};
+
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheMemberPricesTest);
+
+// Esc on the member payment does what its "cancel" does: it asks whether to give the member's
+// benefits up; one Esc closes the question alone, nothing is given up, and the payment keeps the
+// keys; a second Esc asks again.
+TEST_F(EscOnTheMemberPricesTest, escOnTheMemberPaymentAsksAndOneEscClosesTheQuestion)
+{
+    openTheCheckout();
+    if (HasFatalFailure())
+        return;
+    tapInTurn({QStringLiteral("memberCardButton"), QStringLiteral("memberInquiryKey_1"), QStringLiteral("memberInquiryKey_3"),
+               QStringLiteral("memberInquiryKey_8"), QStringLiteral("memberInquiryKey_0"), QStringLiteral("memberInquiryConfirm"),
+               QStringLiteral("selectMemberRow_1"), QStringLiteral("selectMemberConfirm")});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(passTime([&] { return keysInThePayment()() && !RequestLoading::isShown(); }, 1000)) << focusName().toStdString();
+    ASSERT_TRUE(atRest());
+    const int dialogs = openDialogs();
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(passTime([&] { return onScreen("cancelDialog") != nullptr && focusInADialog(); }, 1000))
+        << "no question: " << openNames().join(u' ').toStdString();
+    EXPECT_EQ(onScreen("cancelDialogMessage")->property("text").toString(), Messages::text("memberDiscountNotSatisfiedToast"));
+    EXPECT_EQ(openDialogs(), dialogs + 1) << "the payment stays under its question";
+    ASSERT_TRUE(atRest());
+    const qsizetype toastsBefore = toastsSeen.size();
+    const qsizetype sent = server.requests().size();
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until([&] { return onScreen("cancelDialog") == nullptr && openDialogs() == dialogs; }, 5000))
+        << openNames().join(u' ').toStdString();
+    ASSERT_TRUE(until(keysInThePayment(), 5000)) << focusName().toStdString();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(openDialogs(), dialogs);
+    EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
+    EXPECT_EQ(server.requests().size(), sent) << "the benefits were given up: " << server.requests().last().path.toStdString();
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(passTime([&] { return onScreen("cancelDialog") != nullptr && focusInADialog(); }, 1000));
+}
+
 } // namespace esc_on_the_members_test
