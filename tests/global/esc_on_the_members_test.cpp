@@ -189,6 +189,15 @@ TEST_F(EscOnTheMembersPageTest, itsTabsDatesMenusDrawerAndTheCancellationCloseBy
     tapInTurn({QStringLiteral("vipMemberView_0"), QStringLiteral("memberDetailsExchangePoints")});
     ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && keysInThe("editScoreDialog")(); }, 1000)) << focusName().toStdString();
     dialogWalk("the points' own reason", {QStringLiteral("editScoreCustomReason")}, keysInThe("editScoreDialog"));
+    // A reason of the cashier's own, typed and kept: a tap on it asks whether to remove it.
+    tapInTurn({QStringLiteral("editScoreCustomReason")});
+    ASSERT_TRUE(passTime([&] { return onScreen("customRemarkField") && onScreen("customRemarkField")->hasActiveFocus(); }, 1000))
+        << focusName().toStdString();
+    ASSERT_TRUE(typeText(QStringLiteral("abc")));
+    tapInTurn({QStringLiteral("customRemarkConfirm")});
+    ASSERT_TRUE(passTime([&] { return onScreen("customWholeRemarkDialog") == nullptr && keysInThe("editScoreDialog")(); }, 1000))
+        << focusName().toStdString();
+    dialogWalk("removing the points' own reason", {QStringLiteral("editScoreCustomReason")}, keysInThe("editScoreDialog"));
     ASSERT_TRUE(escape());
     ASSERT_TRUE(until([&] { return openDialogs() == 0 && focusIn(page); }, 5000)) << openNames().join(u' ').toStdString();
     tapInTurn({QStringLiteral("vipMemberAdd")});
@@ -216,7 +225,7 @@ TEST_F(EscOnTheMembersPageTest, itsTabsDatesMenusDrawerAndTheCancellationCloseBy
     dialogWalk("the points records' dates", {QStringLiteral("vipScoreRange")}, keysIn("/vipManagerMain"));
     menuWalk(page, {QStringLiteral("vipScoreQueryKind"), QStringLiteral("vipScoreEvent")});
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 1 + 2 + 2 + 4 + 1 + 4 + 1 + 1 + 2);
+    EXPECT_EQ(walks, 1 + 2 + 2 + 5 + 1 + 4 + 1 + 1 + 2);
 }
 
 // The members page reached before the login's shift check has run.
