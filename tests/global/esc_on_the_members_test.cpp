@@ -89,6 +89,18 @@ protected:
                             {"createTime", 1766908800000LL}};
         server.setReply("vip/memberMgt/v1/pageMemberScore",
                         FakeReply::envelope("00", "ok", {{"data", {{"records", Json::array({score})}, {"total", 1}}}}));
+        // The recharge's pay methods and its one activity.
+        const auto method = [](const char *id, const char *type, const char *name) {
+            return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
+                        {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
+        };
+        server.setReply("shop/shopManage/v1/shopPaymentList",
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付")})}}));
+        server.setReply("vip/memberMgt/v1/getMemberRecharge",
+                        FakeReply::envelope("00", "ok",
+                                            {{"data", {{"rechargeRuleDTOList",
+                                                        Json::array({{{"rechargeRuleId", "R1"}, {"rechargeActual", 10000},
+                                                                      {"rechargePresent", 1000}, {"status", "0"}}})}}}}));
         // New member's countries and levels.
         server.setReply("shop/basedataManage/v1/listAvailableCountries",
                         FakeReply::envelope("00", "ok",
@@ -173,6 +185,19 @@ TEST_F(EscOnTheMembersPageTest, itsTabsDatesMenusDrawerAndTheCancellationCloseBy
     ASSERT_TRUE(open("titleBarButton_members", "/vipManagerMain"));
     ASSERT_TRUE(passTime([&] { return onScreen("vipMemberView_0") != nullptr; }, 1000)) << "no member";
     dialogWalk("the member list's dates", {QStringLiteral("vipMemberRange")}, keysIn("/vipManagerMain"));
+    // A recharge by scan asks for the customer's code: closed by one Esc, nothing is charged.
+    tapInTurn({QStringLiteral("vipMemberRecharge_0")});
+    ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && onScreen("memberRechargeRule0") && focusInADialog(); }, 1000))
+        << focusName().toStdString();
+    const auto keysInTheRecharge = [this] { return onScreen("memberRechargeDialog") != nullptr && focusInADialog(); };
+    dialogWalk("the recharge's scan", {QStringLiteral("memberRechargeRule0"), QStringLiteral("memberRechargeMethod1"),
+                                       QStringLiteral("memberRechargeConfirm")},
+               keysInTheRecharge, "scanPayByTextFormDialog");
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/vipRecharge")).isEmpty()) << "a recharge was sent";
+    ASSERT_TRUE(escape());
+    ASSERT_TRUE(until([&] { return openDialogs() == 0 && focusIn(page); }, 5000)) << openNames().join(u' ').toStdString();
+    if (HasFatalFailure())
+        return;
     menuWalk(page, {QStringLiteral("vipMemberQueryKind"), QStringLiteral("vipMemberStatus")});
     dialogWalk("the details' level benefits", {QStringLiteral("vipMemberView_0"), QStringLiteral("memberCouponTab_1")},
                keysIn("/vipManagerMain"), "memberLevelPage");
@@ -225,7 +250,7 @@ TEST_F(EscOnTheMembersPageTest, itsTabsDatesMenusDrawerAndTheCancellationCloseBy
     dialogWalk("the points records' dates", {QStringLiteral("vipScoreRange")}, keysIn("/vipManagerMain"));
     menuWalk(page, {QStringLiteral("vipScoreQueryKind"), QStringLiteral("vipScoreEvent")});
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
-    EXPECT_EQ(walks, 1 + 2 + 2 + 5 + 1 + 4 + 1 + 1 + 2);
+    EXPECT_EQ(walks, 2 + 2 + 2 + 5 + 1 + 4 + 1 + 1 + 2);
 }
 
 // The members page reached before the login's shift check has run.
