@@ -269,8 +269,11 @@ TEST_F(EscUnderTheShiftCheckTest, aCoverOverAnOpenMenuClosesItAndOneEscThenLeave
     const QString path = QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus");
     server.setReply(path, FakeReply::held(FakeReply::envelope("00", "ok", {{"detail", true}})));
     const QString page = QStringLiteral("/vipManagerMain");
-    ASSERT_TRUE(open("titleBarButton_members", "/vipManagerMain"));
-    ASSERT_TRUE(passTime([&] { return onScreen("vipMemberView_0") != nullptr; }, 1000)) << "no member";
+    // The program's clock stands until the menu is open, so that the check comes after it.
+    ASSERT_TRUE(tap("titleBarButton_members"));
+    ASSERT_TRUE(until([&] { return focusIn(page) && onScreen("vipMemberView_0") && !RequestLoading::isShown(); }, 20000))
+        << routes().join(u' ').toStdString() << ", the focus in " << focusName().toStdString();
+    ASSERT_TRUE(settled());
     ASSERT_TRUE(server.requestsTo(path).isEmpty()) << "the shift check came before the menu was opened";
     QQuickItem *button = onScreen("vipMemberStatus");
     ASSERT_NE(button, nullptr);
