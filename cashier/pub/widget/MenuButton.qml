@@ -115,6 +115,10 @@ Item {
         // would leave on it too).
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // A request cover or a dialog that comes up over the open menu takes the keys: the menu
+        // closes without a value, rather than stay drawn over it without the keys (and leave its
+        // Esc to the page beneath once the cover is gone).
+        onActiveFocusChanged: if (!activeFocus && visible) close()
         height: menuButton.menuHeight > 0 ? menuButton.menuHeight : implicitHeight
         property real unroll: 1
 

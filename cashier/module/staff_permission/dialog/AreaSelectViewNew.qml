@@ -51,6 +51,9 @@ Item {
         padding: 1
         modal: false
         dim: false
+        // The open list has the keys: its Esc closes it and goes no further (the dialog it lies
+        // in would close on it too).
+        focus: true
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         background: Rectangle { color: Theme.white; border.color: Theme.borderLoginField; radius: ScreenScale.w(4) }
         contentItem: Flickable {
