@@ -26,14 +26,21 @@ struct MessagesOverListsFlowTest : TableRootViewTest {
                         FakeReply::envelope("00", "ok", {{"total", 1}, {"rows", TableJson::array({{{"ticketName", "结账单"}}})}}));
         // Two records of a cloud printer, which the server prints again: under their rows, about
         // the middle of the screen, is where a toast stands.
-        TableJson rows = TableJson::array();
-        for (const char *order : {"O-1", "O-2"})
-            rows.push_back({{"flowId", std::string("F-") + order}, {"orderId", order}, {"tableNo", "A08"}, {"shortCode", "012"},
-                            {"ticketName", "结账单"}, {"deviceName", "云打印机"}, {"connectType", "0"}, {"deviceId", "c1"},
-                            {"status", "2"}, {"createTime", 1765771200000LL}});
-        server.setReply(recordsPath, FakeReply::envelope("00", "ok", {{"total", 2}, {"rows", rows}}));
+        serveRecords(2);
         server.setReply(reprintPath, FakeReply::envelope("00", "ok"));
         language("zh", "CN");
+    }
+    // `count` records of a cloud printer, all of them in the first page.
+    void serveRecords(int count)
+    {
+        TableJson rows = TableJson::array();
+        for (int i = 1; i <= count; ++i) {
+            const std::string order = "O-" + std::to_string(i);
+            rows.push_back({{"flowId", "F-" + order}, {"orderId", order}, {"tableNo", "A08"}, {"shortCode", "012"},
+                            {"ticketName", "结账单"}, {"deviceName", "云打印机"}, {"connectType", "0"}, {"deviceId", "c1"},
+                            {"status", "2"}, {"createTime", 1765771200000LL}});
+        }
+        server.setReply(recordsPath, FakeReply::envelope("00", "ok", {{"total", count}, {"rows", rows}}));
     }
     void openPrintSettings()
     {
@@ -109,4 +116,42 @@ TEST_F(MessagesOverListsFlowTest, aReprintsSuccessIsSeenOverNoTextOfTheRecords)
     EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/config_manager/print_records_reprinted_zh_CN.png"), 0.01));
     noWarnings();
     closeRoot();
+}
+
+// However many records the list holds, a record printed again says "Request successful" at once
+// where the page shows nothing: below the rows while they leave room, else in a free place of the
+// page (beside the title bar's tabs), never across a row's cells, the filters or the tabs.
+TEST_F(MessagesOverListsFlowTest, aReprintsSuccessOverAnyNumberOfRecordsCoversNoTextOfThePage)
+{
+    server.setReply(printersPath, FakeReply::envelope("00", "ok", {{"total", 0}, {"rows", TableJson::array()}}));
+    struct Case {
+        int records;
+        const char *picture;
+    };
+    for (const Case &c : {Case{3, "print_records_reprinted_of_3_zh_CN.png"}, Case{6, "print_records_reprinted_of_6_zh_CN.png"},
+                          Case{14, "print_records_reprinted_of_14_zh_CN.png"}}) {
+        SCOPED_TRACE(c.records);
+        serveRecords(c.records);
+        openPrintSettings();
+        ASSERT_TRUE(tap(QStringLiteral("configManagerTab_3")));
+        const QString last = QStringLiteral("printRecordReprint_%1").arg(std::min(c.records, 3) - 1);
+        ASSERT_TRUE(until([&] { return onScreen(last) != nullptr && !RequestLoading::isShown(); }));
+        ASSERT_TRUE(harness->settleScene());
+        const qsizetype asked = server.requestsTo(reprintPath).size();
+        ASSERT_TRUE(tap(QStringLiteral("printRecordReprint_0")));
+        ASSERT_TRUE(until([&] { return server.requestsTo(reprintPath).size() == asked + 1 && ToastOverlay::instance().visible(); }));
+        ASSERT_TRUE(harness->settleScene());
+        EXPECT_EQ(ToastOverlay::instance().text(), Messages::text("form_requestSuccess"));
+        EXPECT_TRUE(toastSeen()) << "shown at once";
+        // The title bar and the records' tab (whose own tap, anywhere on it, only closes the keyboard).
+        for (const char *area : {"configManagerHeader", "printRecord"}) {
+            QQuickItem *view = onScreen(QString::fromLatin1(area));
+            ASSERT_NE(view, nullptr) << area;
+            EXPECT_EQ(toast_cover::underToast(view, toast()).join(u' ').toStdString(), "") << area;
+        }
+        EXPECT_TRUE(Screenshot::compare(harness->grab(), QStringLiteral("module/config_manager/") + QLatin1String(c.picture), 0.01));
+        noWarnings();
+        ToastOverlay::instance().dismiss();
+        closeRoot();
+    }
 }
