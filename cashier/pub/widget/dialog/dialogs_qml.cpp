@@ -139,12 +139,17 @@ QRectF DialogsQml::toastBand(const QVariant &viewBand, const QRectF &card)
     return {card.x() + corner, card.y(), std::max(0.0, card.width() - 2 * corner), std::min(card.height(), title)};
 }
 
-QPointF DialogsQml::pageToastPlace(QQuickItem *page, const QRectF &wanted, qreal margin)
+QPointF DialogsQml::pageToastPlace(QQuickItem *page, const QRectF &wanted, qreal margin, const QRectF &shown)
 {
     if (!page || wanted.isEmpty())
         return {-1, -1};
     const QRectF bounds = page->mapRectToScene(QRectF(0, 0, page->width(), page->height())).adjusted(margin, margin, -margin, -margin);
-    const auto place = toast_place::nearestFree(wanted, toast_place::keepClearOf(page), bounds, ScreenScale::scaled(8));
+    const QList<QRectF> keepClear = toast_place::keepClearOf(page);
+    const qreal gap = ScreenScale::scaled(8);
+    // A toast that moves while it is read is lost: it stays where it is while that is free.
+    if (!shown.isEmpty() && toast_place::isFree(shown, keepClear, bounds, gap))
+        return shown.topLeft();
+    const auto place = toast_place::nearestFree(wanted, keepClear, bounds, gap);
     return place ? *place : QPointF(-1, -1);
 }
 

@@ -63,7 +63,8 @@ QList<QRectF> keepClearOf(QQuickItem *page)
         if (!control && !reads(item))
             continue;
         const bool large = rect.width() * rect.height() > surface;
-        if (control && large)
+        const bool textual = item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+        if (large && !textual)
             continue;
         // A text laid in a large box counts where its letters are.
         const QRectF painted = large && item->inherits("QQuickText") ? item->mapRectToScene(item->boundingRect()) : rect;
@@ -74,17 +75,19 @@ QList<QRectF> keepClearOf(QQuickItem *page)
     return out;
 }
 
+bool isFree(const QRectF &place, const QList<QRectF> &keepClear, const QRectF &bounds, qreal gap)
+{
+    if (place.left() < bounds.left() || place.top() < bounds.top() || place.right() > bounds.right() || place.bottom() > bounds.bottom())
+        return false;
+    const QRectF margin = place.adjusted(-gap + 0.5, -gap + 0.5, gap - 0.5, gap - 0.5);
+    return std::none_of(keepClear.begin(), keepClear.end(), [&](const QRectF &r) { return r.intersects(margin); });
+}
+
 std::optional<QPointF> nearestFree(const QRectF &wanted, const QList<QRectF> &keepClear, const QRectF &bounds, qreal gap)
 {
     const qreal w = wanted.width();
     const qreal h = wanted.height();
-    const auto freeAt = [&](qreal x, qreal y) {
-        const QRectF place(x, y, w, h);
-        if (x < bounds.left() || y < bounds.top() || x + w > bounds.right() || y + h > bounds.bottom())
-            return false;
-        const QRectF margin = place.adjusted(-gap + 0.5, -gap + 0.5, gap - 0.5, gap - 0.5);
-        return std::none_of(keepClear.begin(), keepClear.end(), [&](const QRectF &r) { return r.intersects(margin); });
-    };
+    const auto freeAt = [&](qreal x, qreal y) { return isFree(QRectF(x, y, w, h), keepClear, bounds, gap); };
     if (freeAt(wanted.x(), wanted.y()))
         return wanted.topLeft();
     QList<qreal> tops{wanted.y()};

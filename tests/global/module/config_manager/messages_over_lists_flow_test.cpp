@@ -155,3 +155,30 @@ TEST_F(MessagesOverListsFlowTest, aReprintsSuccessOverAnyNumberOfRecordsCoversNo
         closeRoot();
     }
 }
+
+// The page changes under a toast that shows: a query brings in rows where the toast stood, and it
+// stands clear of them once they are drawn.
+TEST_F(MessagesOverListsFlowTest, aToastMovesClearOfRowsThatArriveUnderIt)
+{
+    server.setReply(printersPath, FakeReply::envelope("00", "ok", {{"total", 0}, {"rows", TableJson::array()}}));
+    serveRecords(3);
+    openPrintSettings();
+    ASSERT_TRUE(tap(QStringLiteral("configManagerTab_3")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("printRecordReprint_2")) != nullptr && !RequestLoading::isShown(); }));
+    ASSERT_TRUE(harness->settleScene());
+    ASSERT_TRUE(tap(QStringLiteral("printRecordReprint_0")));
+    ASSERT_TRUE(until([&] { return !server.requestsTo(reprintPath).isEmpty() && ToastOverlay::instance().visible(); }));
+    ASSERT_TRUE(harness->settleScene());
+    const QPointF before = toast()->position();
+    serveRecords(14);
+    ASSERT_TRUE(tap(QStringLiteral("printRecordQuery")));
+    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("printRecordReprint_9")) != nullptr && !RequestLoading::isShown(); }));
+    ASSERT_TRUE(harness->settleScene());
+    ASSERT_TRUE(ToastOverlay::instance().visible()) << "the toast still shows";
+    EXPECT_TRUE(toastSeen());
+    EXPECT_NE(toast()->position(), before) << "the rows came where it stood";
+    for (const char *area : {"configManagerHeader", "printRecord"})
+        EXPECT_EQ(toast_cover::underToast(onScreen(QString::fromLatin1(area)), toast()).join(u' ').toStdString(), "") << area;
+    noWarnings();
+    closeRoot();
+}
