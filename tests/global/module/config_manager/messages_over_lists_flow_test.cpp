@@ -49,6 +49,22 @@ struct MessagesOverListsFlowTest : TableRootViewTest {
         ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("configManager")) != nullptr; }));
         settle();
     }
+    // With no printer listed, the records' tab opened by its tap and its rows up to `lastRow`
+    // drawn, the first record printed again: until its toast shows.
+    void reprintTheFirstRecord(int lastRow)
+    {
+        server.setReply(printersPath, FakeReply::envelope("00", "ok", {{"total", 0}, {"rows", TableJson::array()}}));
+        openPrintSettings();
+        ASSERT_TRUE(tap(QStringLiteral("configManagerTab_3")));
+        const QString last = QStringLiteral("printRecordReprint_%1").arg(lastRow);
+        ASSERT_TRUE(until([&] { return onScreen(last) != nullptr && !RequestLoading::isShown(); }));
+        // The tab has come to rest in its place.
+        ASSERT_TRUE(harness->settleScene());
+        const qsizetype asked = server.requestsTo(reprintPath).size();
+        ASSERT_TRUE(tap(QStringLiteral("printRecordReprint_0")));
+        ASSERT_TRUE(until([&] { return server.requestsTo(reprintPath).size() == asked + 1 && ToastOverlay::instance().visible(); }));
+        ASSERT_TRUE(harness->settleScene());
+    }
     QQuickItem *toast() const { return harness->find(QStringLiteral("toast")); }
     bool toastSeen() const { return toast_cover::seen(toast(), QSizeF(1920, 1080)); }
     // The drawn texts of `view` that read `text`.
@@ -98,15 +114,7 @@ TEST_F(MessagesOverListsFlowTest, aRefusedListIsSaidByItsFaceAloneNotByAToastOve
 // list's texts (the list holds every record, so no pull-up footer stands under its rows).
 TEST_F(MessagesOverListsFlowTest, aReprintsSuccessIsSeenOverNoTextOfTheRecords)
 {
-    server.setReply(printersPath, FakeReply::envelope("00", "ok", {{"total", 0}, {"rows", TableJson::array()}}));
-    openPrintSettings();
-    ASSERT_TRUE(tap(QStringLiteral("configManagerTab_3")));
-    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("printRecordReprint_0")) != nullptr && !RequestLoading::isShown(); }));
-    // The tab has come to rest in its place.
-    ASSERT_TRUE(harness->settleScene());
-    ASSERT_TRUE(tap(QStringLiteral("printRecordReprint_0")));
-    ASSERT_TRUE(until([&] { return !server.requestsTo(reprintPath).isEmpty() && ToastOverlay::instance().visible(); }));
-    ASSERT_TRUE(harness->settleScene());
+    ASSERT_NO_FATAL_FAILURE(reprintTheFirstRecord(0));
     EXPECT_EQ(ToastOverlay::instance().text(), Messages::text("form_requestSuccess"));
     EXPECT_TRUE(toastSeen()) << "shown at once";
     QQuickItem *records = onScreen(QStringLiteral("printRecord"));
@@ -123,7 +131,6 @@ TEST_F(MessagesOverListsFlowTest, aReprintsSuccessIsSeenOverNoTextOfTheRecords)
 // page (beside the title bar's tabs), never across a row's cells, the filters or the tabs.
 TEST_F(MessagesOverListsFlowTest, aReprintsSuccessOverAnyNumberOfRecordsCoversNoTextOfThePage)
 {
-    server.setReply(printersPath, FakeReply::envelope("00", "ok", {{"total", 0}, {"rows", TableJson::array()}}));
     struct Case {
         int records;
         const char *picture;
@@ -132,15 +139,7 @@ TEST_F(MessagesOverListsFlowTest, aReprintsSuccessOverAnyNumberOfRecordsCoversNo
                           Case{14, "print_records_reprinted_of_14_zh_CN.png"}}) {
         SCOPED_TRACE(c.records);
         serveRecords(c.records);
-        openPrintSettings();
-        ASSERT_TRUE(tap(QStringLiteral("configManagerTab_3")));
-        const QString last = QStringLiteral("printRecordReprint_%1").arg(std::min(c.records, 3) - 1);
-        ASSERT_TRUE(until([&] { return onScreen(last) != nullptr && !RequestLoading::isShown(); }));
-        ASSERT_TRUE(harness->settleScene());
-        const qsizetype asked = server.requestsTo(reprintPath).size();
-        ASSERT_TRUE(tap(QStringLiteral("printRecordReprint_0")));
-        ASSERT_TRUE(until([&] { return server.requestsTo(reprintPath).size() == asked + 1 && ToastOverlay::instance().visible(); }));
-        ASSERT_TRUE(harness->settleScene());
+        ASSERT_NO_FATAL_FAILURE(reprintTheFirstRecord(std::min(c.records, 3) - 1));
         EXPECT_EQ(ToastOverlay::instance().text(), Messages::text("form_requestSuccess"));
         EXPECT_TRUE(toastSeen()) << "shown at once";
         // The title bar and the records' tab (whose own tap, anywhere on it, only closes the keyboard).
@@ -160,15 +159,8 @@ TEST_F(MessagesOverListsFlowTest, aReprintsSuccessOverAnyNumberOfRecordsCoversNo
 // stands clear of them once they are drawn.
 TEST_F(MessagesOverListsFlowTest, aToastMovesClearOfRowsThatArriveUnderIt)
 {
-    server.setReply(printersPath, FakeReply::envelope("00", "ok", {{"total", 0}, {"rows", TableJson::array()}}));
     serveRecords(3);
-    openPrintSettings();
-    ASSERT_TRUE(tap(QStringLiteral("configManagerTab_3")));
-    ASSERT_TRUE(until([&] { return onScreen(QStringLiteral("printRecordReprint_2")) != nullptr && !RequestLoading::isShown(); }));
-    ASSERT_TRUE(harness->settleScene());
-    ASSERT_TRUE(tap(QStringLiteral("printRecordReprint_0")));
-    ASSERT_TRUE(until([&] { return !server.requestsTo(reprintPath).isEmpty() && ToastOverlay::instance().visible(); }));
-    ASSERT_TRUE(harness->settleScene());
+    ASSERT_NO_FATAL_FAILURE(reprintTheFirstRecord(2));
     const QPointF before = toast()->position();
     serveRecords(14);
     ASSERT_TRUE(tap(QStringLiteral("printRecordQuery")));
