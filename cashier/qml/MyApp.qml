@@ -121,6 +121,8 @@ Item {
                                                ? loader.item.contentRect : Qt.rect(0, 0, 0, 0)
             readonly property rect toastBand: dialog && loader.item && loader.item.toastBand !== undefined
                                               ? loader.item.toastBand : Qt.rect(0, 0, 0, 0)
+            // The top page once it has come to rest, for the toast to keep clear of what it shows.
+            readonly property Item restingPage: !dialog && isTopPage && !slideIn.running ? loader.item : null
             // Esc or the back key that the page left: one step back. A page that guards its way
             // back says so in popRequested() (false: it stays, having done what its back does);
             // any other page with a page beneath goes. A dialog's host has its own rule.
@@ -245,6 +247,14 @@ Item {
                 const host = stack.itemAt(i)
                 if (host && host.dialog)
                     return { z: host.z, band: host.toastBand }
+            }
+            return null
+        }
+        page: {
+            for (let i = stack.count - 1; i >= 0; --i) {
+                const host = stack.itemAt(i)
+                if (host && host.restingPage)
+                    return host.restingPage
             }
             return null
         }

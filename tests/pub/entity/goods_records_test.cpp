@@ -2,6 +2,8 @@
 #include "golden_reply.h"
 #include "pub/entity/base/base_result.h"
 #include "pub/entity/base/entity_factory.h"
+#include "pub/entity/base/record_text.h"
+#include "pub/entity/goods/booth_edit_menu_detail.h"
 #include "pub/entity/goods/goods_spu_entity.h"
 #include "pub/entity/goods/list_goods_spu.h"
 #include "pub/entity/goods/list_goods_spu_by_sku_or_spu.h"
@@ -609,4 +611,32 @@ TEST(GoodsRecords, ADetailReadFromItsTextGivesWhatTheDecodedReplyGives)
             EXPECT_EQ(reply->data->toJson().dump(), decoded->toJson().dump()) << "read " << time + 1;
         }
     }
+}
+
+// A goods the reader refuses is left out of its group and counted there, on every road of the
+// reader: the decoded reply, its text (read twice, as a list that comes again is), a text large
+// enough to be read in slices, and a group whose kept goods equal those of a group read before.
+TEST(GoodsRecords, AGoodsThatCannotBeReadIsCountedInItsGroupHoweverTheReplyIsRead)
+{
+    const std::string unread = R"({"rows":[{"groupId":"G1","goodsLists":[{"spuId":"S1"},{"spuId":7},{"spuId":"S2"}]}]})";
+    const auto counted = [](const std::expected<ListGoodsInfo, entity::ReadError> &read, qsizetype kept) {
+        ASSERT_TRUE(read.has_value());
+        ASSERT_TRUE(read->rows && read->rows->size() == 1 && read->rows->at(0).goodsLists);
+        EXPECT_EQ(read->rows->at(0).goodsLists->size(), kept);
+        EXPECT_EQ(read->unreadGoods(), 1);
+    };
+    auto decoded = ListGoodsInfo::fromJson(entity::Json::parse(unread));
+    ASSERT_TRUE(decoded);
+    counted(decoded, 2);
+    counted(entity::recordFromText<ListGoodsInfo>(unread), 2);
+    counted(entity::recordFromText<ListGoodsInfo>(unread), 2);
+
+    const auto whole = entity::recordFromText<ListGoodsInfo>(R"({"rows":[{"groupId":"G1","goodsLists":[{"spuId":"S1"}]}]})");
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->unreadGoods(), 0);
+    counted(entity::recordFromText<ListGoodsInfo>(R"({"rows":[{"groupId":"G1","goodsLists":[{"spuId":"S1"},{"spuId":7}]}]})"), 1);
+
+    const std::string large = R"({"rows":[{"groupId":"G1","goodsLists":[{"spuId":"S1","spuName":")"
+        + std::string(entity::largeTextBytes, 'n') + R"("},{"spuId":7}]}]})";
+    counted(entity::recordFromText<ListGoodsInfo>(large), 1);
 }

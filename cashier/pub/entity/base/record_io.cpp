@@ -586,9 +586,12 @@ bool readWithoutHooks(const RecordMeta &meta)
     if (found != known.end())
         return found->second;
     known[&meta] = true; // a record that holds records of its own type
+    // A list that counts what it leaves out writes that count into its record, as a hook would.
     bool plain = !meta.afterRead;
     for (const FieldDesc &f : meta.fields)
-        if (plain && f.nested && (f.kind == Kind::record || f.kind == Kind::recordList))
+        if (plain && f.droppedCount)
+            plain = false;
+        else if (plain && f.nested && (f.kind == Kind::record || f.kind == Kind::recordList))
             plain = readWithoutHooks(f.nested->meta());
     known[&meta] = plain;
     return plain;
@@ -829,7 +832,8 @@ private:
     {
         if (f.kind == Kind::textList)
             return true;
-        return f.nested->meta().listsShared && readWithoutHooks(f.nested->meta());
+        // A list that counts what it leaves out is read each time: a shared list would count nothing.
+        return f.nested->meta().listsShared && readWithoutHooks(f.nested->meta()) && !f.droppedCount;
     }
 
     static bool _sameAsKept(const FieldDesc &f, const Kept &kept, const void *member)
@@ -901,25 +905,22 @@ bool beginList(const FieldDesc &f, typename A::Value v, void *member, ListsReadL
 
 } // namespace
 
-qint64 droppedElements(const Json &object, const char *key, qsizetype kept)
-{
-    const auto list = object.is_object() ? object.find(key) : object.end();
-    const qint64 sent = list != object.end() && list->is_array() ? qint64(list->size()) : 0;
-    return std::max<qint64>(0, sent - qint64(kept));
-}
-
 namespace {
 
-// A list element left out of a list that drops what it cannot read: the log says which and why.
-void logDroppedElement(const FieldDesc &f, const ReadError &error)
+// A list element left out of a list that drops what it cannot read (of the field `f` of `record`):
+// the log says which and why, and the record's counter, when it keeps one, counts it.
+void dropElement(const FieldDesc &f, void *record, ReadError &error)
 {
     LogWork::writeLog(QStringLiteral("列表中有无法读取的记录，已跳过: ") + keyText(f.key) + error.toString().left(200),
                       LogErrorType::dataParserError);
+    error = ReadError();
+    if (f.droppedCount)
+        ++*f.droppedCount(record);
 }
 
-// Appends element `i` of a list of records to the list.
+// Appends element `i` of a list of records (the field `f` of `record`) to the list.
 template <class A>
-bool readListElement(const FieldDesc &f, void *list, const RecordMeta &elementMeta, typename A::Value element,
+bool readListElement(const FieldDesc &f, void *record, void *list, const RecordMeta &elementMeta, typename A::Value element,
                      qsizetype i, ReadError &error)
 {
     const QString segment = QStringLiteral("[%1]");
@@ -931,8 +932,7 @@ bool readListElement(const FieldDesc &f, void *list, const RecordMeta &elementMe
         fail<A>(error, "an object", element);
         error.path = segment.arg(i);
         if (f.unreadableElementDropped) {
-            logDroppedElement(f, error);
-            error = ReadError();
+            dropElement(f, record, error);
             return true;
         }
         return false;
@@ -941,8 +941,7 @@ bool readListElement(const FieldDesc &f, void *list, const RecordMeta &elementMe
         prefixPath(error, segment.arg(i));
         if (f.unreadableElementDropped) {
             f.nested->dropLast(list);
-            logDroppedElement(f, error);
-            error = ReadError();
+            dropElement(f, record, error);
             return true;
         }
         return false;
@@ -1037,7 +1036,7 @@ bool readValue(const FieldDesc &f, Style style, typename A::Value v, void *recor
         const RecordMeta &elementMeta = f.nested->meta();
         qsizetype i = 0;
         if (!A::eachElement(v, [&](typename A::Value element) {
-                return readListElement<A>(f, list, elementMeta, element, i++, error);
+                return readListElement<A>(f, record, list, elementMeta, element, i++, error);
             }))
             return false;
         listsReadLast().end(f, m, attempt);
@@ -1383,7 +1382,7 @@ private:
             if (f.kind == Kind::record && value.front() == '{')
                 return readObject(value, f.nested->engage(f.member(record)), f.nested->meta(), error);
             if (f.kind == Kind::recordList && value.front() == '[')
-                return readList(f, value, f.nested->engage(f.member(record)), error);
+                return readList(f, value, record, f.nested->engage(f.member(record)), error);
         }
         if (!_document.readSlice(value))
             return false;
@@ -1392,7 +1391,7 @@ private:
                                      : readValue<FastValues>(f, style, v, record, error);
     }
 
-    bool readList(const FieldDesc &f, std::string_view t, void *list, ReadError &error)
+    bool readList(const FieldDesc &f, std::string_view t, void *record, void *list, ReadError &error)
     {
         std::vector<std::string_view> elements;
         if (!scanList(t, elements))
@@ -1407,7 +1406,7 @@ private:
                 continue;
             }
             if (!_document.readSlice(element)
-                || !readListElement<FastValues>(f, list, elementMeta, _document.root(), qsizetype(i), error))
+                || !readListElement<FastValues>(f, record, list, elementMeta, _document.root(), qsizetype(i), error))
                 return false;
         }
         return true;

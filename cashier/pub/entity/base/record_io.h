@@ -26,10 +26,6 @@ using Json = nlohmann::ordered_json;
 using Number = std::variant<qint64, double>;
 double numberToDouble(const Number &number);
 
-// How many elements of the list under `key` of `object` a list that drops the elements it cannot
-// read (FieldDesc::dropUnreadableElements) left out, when it kept `kept` of them.
-qint64 droppedElements(const Json &object, const char *key, qsizetype kept);
-
 // A text as a hand-built request body carries it: the text, or null when there is none.
 inline Json textOrNull(const std::optional<QString> &value)
 {

@@ -101,6 +101,8 @@ struct FieldDesc {
     // recordList: an element that cannot be read is left out (and logged) instead of failing the
     // read; for lists that are shown row by row, never for rows that make up a money total.
     bool unreadableElementDropped = false;
+    // With it: the record's member that counts the elements left out, or null.
+    qint64 *(*droppedCount)(void *record) = nullptr;
     std::int8_t listWhenEmpty = -1; // textList: -1 style default, 0 stays empty, 1 empty list
     EmptyWrite emptyWrite = EmptyWrite::styleDefault;
     bool hasDefault = false;
@@ -132,6 +134,14 @@ struct FieldDesc {
     FieldDesc &dropNullElements() { nullElementDropped = true; return *this; }
     // recordList: elements that cannot be read are left out of the list.
     FieldDesc &dropUnreadableElements() { unreadableElementDropped = true; return *this; }
+    // The same, each element left out counted in the record's member that `counter` gives
+    // (CASHIER_DROP_COUNT(member)), so that the screen can say how many rows it cannot show.
+    FieldDesc &dropUnreadableElements(qint64 *(*counter)(void *record))
+    {
+        unreadableElementDropped = true;
+        droppedCount = counter;
+        return *this;
+    }
     // textList: whether an empty value reads as an empty list (overrides the style).
     FieldDesc &emptyAsList(bool asList) { listWhenEmpty = asList ? 1 : 0; return *this; }
     FieldDesc &writeEmptyAs(Json value) { emptyWrite = EmptyWrite::value; emptyValue = std::move(value); return *this; }
@@ -215,6 +225,12 @@ concept IsRecord = requires { { X::meta() } -> std::same_as<const RecordMeta &>;
 
 template <class R, auto M>
 void *memberOf(void *record)
+{
+    return &(static_cast<R *>(record)->*M);
+}
+
+template <class R, qint64 R::*M>
+qint64 *counterOf(void *record)
 {
     return &(static_cast<R *>(record)->*M);
 }
@@ -312,6 +328,8 @@ FieldDesc constantField(std::string_view key, Json value);
 #define CASHIER_FIELD(member) ::entity::field<RecordSelf, &RecordSelf::member>(#member)
 // ... or a member under another key (keys that are no C++ names, such as "method Id").
 #define CASHIER_FIELD_KEY(member, key) ::entity::field<RecordSelf, &RecordSelf::member>(key)
+// ... and the record's qint64 member that counts what a list field left out (dropUnreadableElements).
+#define CASHIER_DROP_COUNT(member) &::entity::detail::counterOf<RecordSelf, &RecordSelf::member>
 
 // Defines a group of fields that several records share: a function template over the record type,
 // for records that have the group's members under the same names (as a rule from one base struct of

@@ -24,27 +24,15 @@ CASHIER_RECORD_IMPL(GoodsLists)
     return m;
 }
 
-namespace {
-
-// The goods the group's list left out, as the reply's list counts them against the list read.
-bool countUnreadGoods(const entity::Json &value, void *record, entity::ReadError &)
-{
-    auto *read = static_cast<BoothMenuGoodList *>(record);
-    read->unreadGoods = entity::droppedElements(value, "goodsLists", read->goodsLists ? read->goodsLists->size() : 0);
-    return true;
-}
-
-} // namespace
-
 // The goods lists are shown and managed goods by goods: one the reader refuses is one tile the page
 // cannot show, not a reason to show none.
 CASHIER_RECORD_IMPL(BoothMenuGoodList)
 {
     static const entity::RecordMeta m = entity::RecordMeta("BoothMenuGoodList", entity::Style::handWritten, {
-        CASHIER_FIELD(goodsLists).dropUnreadableElements(),
+        CASHIER_FIELD(goodsLists).dropUnreadableElements(CASHIER_DROP_COUNT(unreadGoods)),
         CASHIER_FIELD(groupId),
         CASHIER_FIELD(groupName),
-    }).withReadHook(&countUnreadGoods);
+    });
     return m;
 }
 

@@ -64,27 +64,15 @@ CASHIER_RECORD_IMPL(MemberScoreRecord)
     return m;
 }
 
-namespace {
-
-// The records the page left out, as the reply's list counts them against the list read.
-bool countUnreadScoreRecords(const entity::Json &value, void *record, entity::ReadError &)
-{
-    auto *read = static_cast<MemberScoreData *>(record);
-    read->unreadRecords = entity::droppedElements(value, "records", read->records ? read->records->size() : 0);
-    return true;
-}
-
-} // namespace
-
 // A points event the reader refuses is one row the records cannot show, not a reason to show none.
 CASHIER_RECORD_IMPL(MemberScoreData)
 {
     static const entity::RecordMeta m = entity::RecordMeta("MemberScoreData", entity::Style::generated, {
         CASHIER_FIELD(countId), CASHIER_FIELD(current), CASHIER_FIELD(hitCount), CASHIER_FIELD(maxLimit),
         CASHIER_FIELD(optimizeCountSql), CASHIER_FIELD(orders), CASHIER_FIELD(pages),
-        CASHIER_FIELD(records).dropUnreadableElements(), CASHIER_FIELD(searchCount), CASHIER_FIELD(size),
+        CASHIER_FIELD(records).dropUnreadableElements(CASHIER_DROP_COUNT(unreadRecords)), CASHIER_FIELD(searchCount), CASHIER_FIELD(size),
         CASHIER_FIELD(total),
-    }).withReadHook(&countUnreadScoreRecords);
+    });
     return m;
 }
 

@@ -16,24 +16,12 @@ CASHIER_RECORD_IMPL(SearchMemberItems)
     return m;
 }
 
-namespace {
-
-// The members the list left out, as the reply's list counts them against the list read.
-bool countUnreadMembers(const entity::Json &value, void *record, entity::ReadError &)
-{
-    auto *read = static_cast<SearchMemberPage *>(record);
-    read->unreadItems = entity::droppedElements(value, "items", read->items ? read->items->size() : 0);
-    return true;
-}
-
-} // namespace
-
 // A member the reader refuses is one row the list cannot show, not a reason to show none.
 CASHIER_RECORD_IMPL(SearchMemberPage)
 {
     static const entity::RecordMeta m = entity::RecordMeta("SearchMemberPage", entity::Style::handWritten, {
-        CASHIER_FIELD(items).dropUnreadableElements(), CASHIER_FIELD(pageNum), CASHIER_FIELD(pageSize), CASHIER_FIELD(total),
-    }).withReadHook(&countUnreadMembers);
+        CASHIER_FIELD(items).dropUnreadableElements(CASHIER_DROP_COUNT(unreadItems)), CASHIER_FIELD(pageNum), CASHIER_FIELD(pageSize), CASHIER_FIELD(total),
+    });
     return m;
 }
 

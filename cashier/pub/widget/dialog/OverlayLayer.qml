@@ -20,6 +20,9 @@ Item {
     // The topmost dialog drawn below this layer, { z, band } (band: where a toast may lie over it,
     // in this layer's coordinates), or null.
     property var topDialog: null
+    // The page drawn below this layer when no dialog covers it (null while it slides in): a toast
+    // over it keeps clear of its texts, pictures and controls.
+    property Item page: null
     // The topmost overlay (its host), or null: the root view hands it the keys when it lies above
     // the top route.
     readonly property Item topOverlay: {
@@ -147,7 +150,8 @@ Item {
     // cover an open dialog's card, it stands just below the lowest or above the highest card in
     // its way, else in a free band beside the cards at its own height; where none leaves room, it
     // lies over the topmost dialog's least needed area, its title band (a view may name another, `toastBand`, in its own coordinates), clear of the
-    // close mark in its corner and of the buttons and text the cashier reads.
+    // close mark in its corner and of the buttons and text the cashier reads. Over a page that no
+    // card covers, it stands at the free place of the page nearest to its own.
     function clearRects() {
         const out = []
         for (let i = 0; i < overlayLayer.keepClear.length; ++i)
@@ -224,6 +228,33 @@ Item {
         readonly property real naturalWidth: Math.min(toastText.implicitWidth + ScreenScale.w(32), overlayLayer.width * 0.8)
         readonly property real naturalHeight: naturalText.implicitHeight + ScreenScale.w(16)
         readonly property real freeTop: Toasts.visible ? overlayLayer.toastTop(wantedTop, naturalWidth, naturalHeight) : wantedTop
+        // No card in its way: the page's free place nearest to its own, or (-1, -1) where the page
+        // leaves none. Found as it shows, for another text or page, and again whenever the page
+        // changes under it (a list that arrives, a row that grows) and covers its place.
+        readonly property bool pageOnly: Toasts.visible && overlayLayer.page !== null
+                                         && overlayLayer.clearRects().every(r => r.width <= 0 || r.height <= 0)
+        readonly property rect pageWanted: Qt.rect((overlayLayer.width - naturalWidth) / 2, wantedTop, naturalWidth, naturalHeight)
+        property point pagePlace: Qt.point(-1, -1)
+        readonly property bool overPage: pagePlace.x >= 0
+        function placeOverPage(keep) {
+            const found = !pageOnly ? Qt.point(-1, -1)
+                : Dialogs.pageToastPlace(overlayLayer.page, pageWanted, 20,
+                                         keep && overPage ? Qt.rect(pagePlace.x, pagePlace.y, naturalWidth, naturalHeight) : Qt.rect(0, 0, 0, 0))
+            if (found.x !== pagePlace.x || found.y !== pagePlace.y)
+                pagePlace = found
+        }
+        onPageOnlyChanged: placeOverPage(false)
+        onPageWantedChanged: placeOverPage(false)
+        Connections {
+            target: overlayLayer
+            function onPageChanged() { toast.placeOverPage(false) }
+        }
+        Connections {
+            target: toast.Window.window
+            enabled: toast.pageOnly
+            // Once the frame's layout has run: a list's new rows are placed by then.
+            function onAfterAnimating() { Qt.callLater(toast.placeOverPage, true) }
+        }
         // No place above or below the cards: a band beside them, at its own height.
         readonly property real besideLeft: Toasts.visible && freeTop < 0 ? overlayLayer.sideLeft(wantedTop, naturalWidth, naturalHeight) : -1
         readonly property bool beside: besideLeft >= 0
@@ -231,12 +262,28 @@ Item {
         readonly property bool overBand: freeTop < 0 && !beside
         readonly property rect band: overBand ? overlayLayer.topBand() : Qt.rect(0, 0, 0, 0)
         readonly property real widest: overBand && band.width > 0 ? band.width : overlayLayer.width * 0.8
-        x: beside ? besideLeft
-           : overBand && band.width > 0 ? Math.round(band.x + (band.width - width) / 2) : Math.round((overlayLayer.width - width) / 2)
-        y: beside ? Math.round(wantedTop)
+        readonly property point place: Qt.point(
+            overPage ? Math.round(pagePlace.x)
+           : beside ? besideLeft
+           : overBand && band.width > 0 ? Math.round(band.x + (band.width - width) / 2) : Math.round((overlayLayer.width - width) / 2),
+            overPage ? Math.round(pagePlace.y)
+           : beside ? Math.round(wantedTop)
            : !overBand ? freeTop
            : band.height > 0 ? Math.max(0, Math.min(overlayLayer.height - height, Math.round(band.y + Math.max(0, (band.height - height) / 2))))
-           : Math.max(0, wantedTop)
+           : Math.max(0, wantedTop))
+        // Where it shows, kept while it fades out: it never moves on its way out.
+        property point shownAt: place
+        onPlaceChanged: if (Toasts.visible) shownAt = place
+        Connections {
+            target: Toasts
+            function onChanged() {
+                toast.placeOverPage(false)
+                if (Toasts.visible)
+                    toast.shownAt = toast.place
+            }
+        }
+        x: shownAt.x
+        y: shownAt.y
         radius: ScreenScale.w(6)
         // Over a dialog's band it hides what lies there, as dark as it looks over a white card.
         color: overBand ? Theme.white : Theme.transparent

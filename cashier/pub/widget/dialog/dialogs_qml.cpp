@@ -5,6 +5,7 @@
 #include "pub/widget/dialog/dialog_utils.h"
 #include "pub/widget/dialog/overlay_manager.h"
 #include "pub/widget/dialog/toast_overlay.h"
+#include "pub/widget/dialog/toast_place.h"
 #include "pub/widget/dialog/ui_net_hooks.h"
 #include "utils/app_clock.h"
 #include "utils/common_utils.h"
@@ -136,6 +137,20 @@ QRectF DialogsQml::toastBand(const QVariant &viewBand, const QRectF &card)
     const qreal corner = ScreenScale::scaled(64);
     const qreal title = ScreenScale::scaled(56);
     return {card.x() + corner, card.y(), std::max(0.0, card.width() - 2 * corner), std::min(card.height(), title)};
+}
+
+QPointF DialogsQml::pageToastPlace(QQuickItem *page, const QRectF &wanted, qreal margin, const QRectF &shown)
+{
+    if (!page || wanted.isEmpty())
+        return {-1, -1};
+    const QRectF bounds = page->mapRectToScene(QRectF(0, 0, page->width(), page->height())).adjusted(margin, margin, -margin, -margin);
+    const QList<QRectF> keepClear = toast_place::keepClearOf(page);
+    const qreal gap = ScreenScale::scaled(8);
+    // A toast that moves while it is read is lost: it stays where it is while that is free.
+    if (!shown.isEmpty() && toast_place::isFree(shown, keepClear, bounds, gap))
+        return shown.topLeft();
+    const auto place = toast_place::nearestFree(wanted, keepClear, bounds, gap);
+    return place ? *place : QPointF(-1, -1);
 }
 
 #include "moc_dialogs_qml.cpp"

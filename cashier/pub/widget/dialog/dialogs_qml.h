@@ -53,6 +53,11 @@ public:
     // else the card's title band, clear of the close mark in its corners. Both in the card's
     // parent's coordinates.
     Q_INVOKABLE static QRectF toastBand(const QVariant &viewBand, const QRectF &card);
+    // Where a toast wanted at `wanted` (scene coordinates) lies over `page` when no dialog is open:
+    // its top-left corner nearest to its own place that leaves the page's texts, pictures and
+    // controls uncovered, within the page less `margin`; (-1, -1) where none does. Where it stands
+    // now (`shown`, empty when it does not yet) is kept while it is still free.
+    Q_INVOKABLE static QPointF pageToastPlace(QQuickItem *page, const QRectF &wanted, qreal margin, const QRectF &shown);
 
 Q_SIGNALS:
     void screenChanged();
