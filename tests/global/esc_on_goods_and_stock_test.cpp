@@ -63,41 +63,11 @@ protected:
                                                                              {"countryDialCode", "86"}, {"phoneNumLength", 11}}})}}));
     }
 
-    // The keys lie in the open dialog `name`.
-    std::function<bool()> keysInDialog(const char *name) const
-    {
-        const QString dialog = QString::fromLatin1(name);
-        return [this, dialog] { return onScreen(dialog) != nullptr && focusInADialog(); };
-    }
     // Taps `taps` and waits until the dialog `name` is open with the keys.
     bool opens(const QStringList &taps, const char *name)
     {
         tapInTurn(taps);
         return !HasFatalFailure() && passTime([&] { return !RequestLoading::isShown() && keysInDialog(name)(); }, 1000) && atRest();
-    }
-    // A pop-up or a panel opened by tapping `taps` over what has the keys (`holder`: a page, or an
-    // open dialog): a list or a keypad beside its field, a wheel over the whole of a dialog. It
-    // shows `shown`; one Esc puts it away, nothing else closes or opens, and `holder` has the keys.
-    void panelWalk(const char *label, const QStringList &taps, const char *shown, const std::function<bool()> &holder)
-    {
-        SCOPED_TRACE(label);
-        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && holder(); }, 500)) << focusName().toStdString();
-        const QStringList pages = routes();
-        const int dialogs = openDialogs();
-        const qsizetype toastsBefore = toastsSeen.size();
-        tapInTurn(taps);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(passTime([&] { return onScreen(shown) != nullptr; }, 1000)) << "no " << shown;
-        ASSERT_TRUE(atRest());
-        ASSERT_TRUE(escape());
-        ASSERT_TRUE(passTime([&] { return onScreen(shown) == nullptr; }, 500)) << "still shown after one Esc";
-        ASSERT_TRUE(settled());
-        EXPECT_EQ(openDialogs(), dialogs) << "not only it closed: " << openNames().join(u' ').toStdString();
-        EXPECT_EQ(routes(), pages) << "the pages stay";
-        ASSERT_TRUE(until(holder, 5000)) << focusName().toStdString();
-        EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
-        ++walks;
     }
     // One Esc on the top dialog, and `holder` has the keys again.
     bool closes(const std::function<bool()> &holder)

@@ -34,6 +34,9 @@ Item {
         objectName: button.objectName + "_menu"
         y: labelText.y + ScreenScale.w(25)
         padding: 0
+        // The open list has the keys: its Esc closes it and goes no further (the customer's debts
+        // would be left on it too).
+        focus: true
         width: ScreenScale.w(220)
         height: Math.min(ScreenScale.w(48) * button.orders.length, ScreenScale.w(48) * 6)
         background: Rectangle {
