@@ -47,6 +47,7 @@ protected:
             << focusName().toStdString();
         ASSERT_TRUE(atRest());
         const qsizetype toastsBefore = toastsSeen.size();
+        recordOpenDialogs();
         ASSERT_TRUE(escape());
         ASSERT_TRUE(until([&] { return openDialogs() == dialogs; }, 5000))
             << "still open after one Esc: " << openNames().join(u' ').toStdString();

@@ -266,6 +266,7 @@ TEST_F(EscOnTheDineInCartTest, theGoodsOptionsPanelsAndTheUnitRuleCloseByOneEscE
         << "no unit rule asked: " << openNames().join(u' ').toStdString();
     ASSERT_TRUE(atRest());
     const qsizetype toastsBefore = toastsSeen.size();
+    recordOpenDialogs();
     ASSERT_TRUE(escape());
     ASSERT_TRUE(until([&] { return openDialogs() == before && onScreen("weightUnitRulesDialog") == nullptr; }, 5000))
         << openNames().join(u' ').toStdString();

@@ -288,6 +288,7 @@ TEST_F(EscOnTheDepositOpeningTest, theDepositPageOfAnOpeningIsLeftByOneEscToTheO
             return;
     }
     const qsizetype toastsBefore = toastsSeen.size();
+    walked.insert(deposit);
     ASSERT_TRUE(escape());
     ASSERT_TRUE(passTime([&] { return routes() == QStringList({QStringLiteral("/table"), ordering}); }, 2000))
         << "after Esc: " << routes().join(u' ').toStdString();
