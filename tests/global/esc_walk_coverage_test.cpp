@@ -221,8 +221,9 @@ void expectWalkedAsListed(const QSet<QString> &walked)
 {
     const QString self = runningCase();
     for (const WalkedBy &row : walkedOnTheWindow())
-        if (self == QLatin1String(row.walkedBy))
+        if (self == QLatin1String(row.walkedBy)) {
             EXPECT_TRUE(wasWalked(QString::fromLatin1(row.entry), walked)) << row.entry << " is listed as walked here";
+        }
     // Where a list of what a case walked is asked for (to fill the table), each walked entry on a line.
     const QByteArray dump = qgetenv("CASHIER_ESC_WALK_DUMP");
     if (dump.isEmpty())
