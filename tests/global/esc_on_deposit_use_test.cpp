@@ -22,14 +22,10 @@ protected:
     void serveLogin() override
     {
         EscOnTheDineInCheckoutTest::serveLogin();
-        const auto method = [](const char *id, const char *type, const char *name) {
-            return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
-                        {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
-        };
         server.setReply("shop/shopManage/v1/shopPaymentList",
                         FakeReply::envelope("00", "ok",
-                                            {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付"),
-                                                                   method("d1", "12", "定金")})}}));
+                                            {{"rows", Json::array({payMethod("c1", "1", "现金"), payMethod("s1", "2", "扫码支付"),
+                                                                   payMethod("d1", "12", "定金")})}}));
     }
     // The search's keys as a cashier taps them on its pad, then its confirm.
     static QStringList searchFor(const char *digits)

@@ -28,14 +28,10 @@ protected:
     void serveLogin() override
     {
         EscOnFastFoodTest::serveLogin();
-        const auto method = [](const char *id, const char *type, const char *name) {
-            return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
-                        {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
-        };
         server.setReply("shop/shopManage/v1/shopPaymentList",
                         FakeReply::envelope("00", "ok",
-                                            {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付"),
-                                                                   method("o1", "8", "挂账")})}}));
+                                            {{"rows", Json::array({payMethod("c1", "1", "现金"), payMethod("s1", "2", "扫码支付"),
+                                                                   payMethod("o1", "8", "挂账")})}}));
         server.setReply("marketing/market/v1/cashierActList",
                         FakeReply::envelope("00", "ok",
                                             {{"data", Json::array({{{"activityId", "A1"}, {"activityName", "满30减5"},
@@ -248,14 +244,7 @@ protected:
     void serveLogin() override
     {
         EscOnFastFoodPayTest::serveLogin();
-        // The first dish takes part in two of the shop's campaigns: its card's tag lists them.
-        const Json spus = Json::array({{{"spuId", "s1"}, {"spuName", "牛肉面"}, {"spuPinyinCode", "niuroumian"},
-                                        {"marketingTags", Json::array({"满30减5", "第二份半价"})}},
-                                       {{"spuId", "s2"}, {"spuName", "Tea"}, {"spuPinyinCode", "cha"}}});
-        server.setReply("shop/goodsSearch/v1/listGoodsSpu",
-                        FakeReply::envelope("00", "ok",
-                                            {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "面食"}, {"groupType", "1"},
-                                                                    {"spuList", spus}}})}}));
+        serveCampaignTaggedCatalogue();
     }
 };
 

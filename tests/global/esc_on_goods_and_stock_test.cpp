@@ -51,12 +51,8 @@ protected:
         server.setReply("shop/goodsManage/v1/querySkuStockInfo",
                         FakeReply::envelope("00", "ok", {{"detail", {{"skuId", "k1"}, {"spuId", "spu-k1"}, {"latestStockNum", 0},
                                                                      {"isAutoLoad", "0"}}}}));
-        const auto method = [](const char *id, const char *type, const char *name) {
-            return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
-                        {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
-        };
         server.setReply("shop/shopManage/v1/shopPaymentList",
-                        FakeReply::envelope("00", "ok", {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付")})}}));
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({payMethod("c1", "1", "现金"), payMethod("s1", "2", "扫码支付")})}}));
         server.setReply("shop/basedataManage/v1/listAvailableCountries",
                         FakeReply::envelope("00", "ok",
                                             {{"countryVoList", Json::array({{{"countryCode", "CN"}, {"countryName", "中国"},

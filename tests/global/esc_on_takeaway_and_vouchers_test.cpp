@@ -353,13 +353,9 @@ protected:
                                                                     {"tableCodeList", Json::array({free, toSettle})}}})}}));
         server.setReply("shop/tessaryBusi/v1/openTableV2", FakeReply::envelope("00", "ok", {{"busiOrderId", "B1"}}));
         server.setReply("shop/shopManage/v1/shopDetailByTableId", FakeReply::envelope("00", "ok", {{"detail", Json::object()}}));
-        const auto method = [](const char *id, const char *type, const char *name) {
-            return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
-                        {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
-        };
         server.setReply("shop/shopManage/v1/shopPaymentList",
-                        FakeReply::envelope("00", "ok", {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付"),
-                                                                               method("v1", "5", "美团券")})}}));
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({payMethod("c1", "1", "现金"), payMethod("s1", "2", "扫码支付"),
+                                                                               payMethod("v1", "5", "美团券")})}}));
     }
 };
 

@@ -305,13 +305,7 @@ protected:
     void serveLogin() override
     {
         EscOnFastFoodTest::serveLogin();
-        const Json spus = Json::array({{{"spuId", "s1"}, {"spuName", "牛肉面"}, {"spuPinyinCode", "niuroumian"},
-                                        {"marketingTags", Json::array({"满30减5", "第二份半价"})}},
-                                       {{"spuId", "s2"}, {"spuName", "Tea"}, {"spuPinyinCode", "cha"}}});
-        server.setReply("shop/goodsSearch/v1/listGoodsSpu",
-                        FakeReply::envelope("00", "ok",
-                                            {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "面食"}, {"groupType", "1"},
-                                                                    {"spuList", spus}}})}}));
+        serveCampaignTaggedCatalogue();
         server.setReply("marketing/market/v1/cashierActList",
                         FakeReply::envelope("00", "ok",
                                             {{"data", Json::array({{{"activityId", "act-1"}, {"activityName", "满30减5"},

@@ -90,12 +90,8 @@ protected:
         server.setReply("vip/memberMgt/v1/pageMemberScore",
                         FakeReply::envelope("00", "ok", {{"data", {{"records", Json::array({score})}, {"total", 1}}}}));
         // The recharge's pay methods and its one activity.
-        const auto method = [](const char *id, const char *type, const char *name) {
-            return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
-                        {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
-        };
         server.setReply("shop/shopManage/v1/shopPaymentList",
-                        FakeReply::envelope("00", "ok", {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付")})}}));
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({payMethod("c1", "1", "现金"), payMethod("s1", "2", "扫码支付")})}}));
         server.setReply("vip/memberMgt/v1/getMemberRecharge",
                         FakeReply::envelope("00", "ok",
                                             {{"data", {{"rechargeRuleDTOList",
@@ -304,14 +300,10 @@ protected:
     void serveLogin() override
     {
         EscOnTheDineInCheckoutTest::serveLogin();
-        const auto method = [](const char *id, const char *type, const char *name) {
-            return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
-                        {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
-        };
         server.setReply("shop/shopManage/v1/shopPaymentList",
                         FakeReply::envelope("00", "ok",
-                                            {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付"),
-                                                                   method("v1", "3", "会员余额")})}}));
+                                            {{"rows", Json::array({payMethod("c1", "1", "现金"), payMethod("s1", "2", "扫码支付"),
+                                                                   payMethod("v1", "3", "会员余额")})}}));
         server.setReply("vip/memberMgt/v1/listSimpleMember",
                         FakeReply::envelope("00", "ok",
                                             {{"data", Json::array({{{"memberId", "M1"}, {"name", "王小明"}, {"tel", "13800001380"}},

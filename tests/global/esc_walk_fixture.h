@@ -297,6 +297,12 @@ protected:
         return settled() && escape() && passTime([&] { return currentRoute() == name && focusIn(name); }, 500);
     }
 
+    // A pay method of the shop's list, shown on the checkouts.
+    static Json payMethod(const char *id, const char *type, const char *name)
+    {
+        return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
+                    {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
+    }
     // The views of the dialogs open now, as walked (see esc_walk_coverage.h).
     void recordOpenDialogs()
     {
@@ -395,6 +401,17 @@ protected:
 // Fast food, a switch away on the title bar of the mixed shop, with its catalogue of one group.
 class EscOnFastFoodTest : public EscOnTheWindowTest {
 protected:
+    // The catalogue's first dish takes part in two of the shop's campaigns: its card's tag lists them.
+    void serveCampaignTaggedCatalogue()
+    {
+        const Json spus = Json::array({{{"spuId", "s1"}, {"spuName", "牛肉面"}, {"spuPinyinCode", "niuroumian"},
+                                        {"marketingTags", Json::array({"满30减5", "第二份半价"})}},
+                                       {{"spuId", "s2"}, {"spuName", "Tea"}, {"spuPinyinCode", "cha"}}});
+        server.setReply("shop/goodsSearch/v1/listGoodsSpu",
+                        FakeReply::envelope("00", "ok",
+                                            {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "面食"}, {"groupType", "1"},
+                                                                    {"spuList", spus}}})}}));
+    }
     void serveLogin() override
     {
         WindowStageTest::serveLogin();
@@ -404,12 +421,8 @@ protected:
                         FakeReply::envelope("00", "ok",
                                             {{"rows", Json::array({{{"groupId", "g1"}, {"groupName", "面食"}, {"groupType", "1"},
                                                                     {"spuList", spus}}})}}));
-        const auto method = [](const char *id, const char *type, const char *name) {
-            return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
-                        {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
-        };
         server.setReply("shop/shopManage/v1/shopPaymentList",
-                        FakeReply::envelope("00", "ok", {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付")})}}));
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({payMethod("c1", "1", "现金"), payMethod("s1", "2", "扫码支付")})}}));
         server.setResponder(&fastFoodReply);
     }
     // A goods' detail, asked on its card's tap, and the cart's total, each line at ¥8.80.
@@ -492,12 +505,8 @@ protected:
                         FakeReply::envelope("00", "ok", {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 3800},
                                                          {"goodsAmount", 3800}, {"totalAmount", 3800}}));
         server.setReply("shop/tessaryBusi/v1/queryPayList", FakeReply::envelope("00", "ok", {{"payList", Json::array()}}));
-        const auto method = [](const char *id, const char *type, const char *name) {
-            return Json{{"id", id}, {"paymentType", type}, {"paymentName", name}, {"cashierShow", "1"},
-                        {"source", "3"}, {"status", "1"}, {"cashBoxOpen", "0"}};
-        };
         server.setReply("shop/shopManage/v1/shopPaymentList",
-                        FakeReply::envelope("00", "ok", {{"rows", Json::array({method("c1", "1", "现金"), method("s1", "2", "扫码支付")})}}));
+                        FakeReply::envelope("00", "ok", {{"rows", Json::array({payMethod("c1", "1", "现金"), payMethod("s1", "2", "扫码支付")})}}));
         server.setReply("marketing/market/v1/cashierActList", FakeReply::envelope("00", "ok", {{"data", Json::array()}}));
     }
     // The checkout of table C12, opened by its tap, with its pay methods on screen.
