@@ -77,6 +77,14 @@ QCoro::Task<> scanWaitCancel(QPointer<AdvanceBillLogic> self, PayRowsInfo row)
     co_await self->cancelPayment(std::move(row), false);
 }
 
+// The plate number a payment asks first: its confirm and skip answer true; its close mark and Esc
+// answer nothing, and nothing is paid.
+QCoro::Task<bool> plateNumberAnswered()
+{
+    OrderCodeDialogs::OrderShortCodeInputs plate;
+    co_return (co_await DialogUtils::open(OrderCodeDialogs::orderShortCode, std::move(plate))).value_or(false);
+}
+
 } // namespace
 
 void AdvanceBillLogic::toPayVariant(const QVariantMap &method, bool autoFinishOrder)
@@ -121,9 +129,7 @@ QCoro::Task<bool> AdvanceBillLogic::_passesPayChecks(PayTypeInfo payType)
     if (!self || !open)
         co_return false;
     if (kind != PaymentType::memberBalance && _askPlateCode(payType, true)) {
-        OrderCodeDialogs::OrderShortCodeInputs plate;
-        // Its confirm and skip answer true; its close mark and Esc answer nothing and pay nothing.
-        const bool answered = (co_await DialogUtils::open(OrderCodeDialogs::orderShortCode, std::move(plate))).value_or(false);
+        const bool answered = co_await plateNumberAnswered();
         if (!self || !answered)
             co_return false;
     }
@@ -496,8 +502,7 @@ QCoro::Task<bool> AdvanceBillLogic::_memberPayQuestions(PayTypeInfo payType, boo
     if (!self || !open)
         co_return false;
     if (_askPlateCode(payType, honourSkip)) {
-        OrderCodeDialogs::OrderShortCodeInputs plate;
-        const bool answered = (co_await DialogUtils::open(OrderCodeDialogs::orderShortCode, std::move(plate))).value_or(false);
+        const bool answered = co_await plateNumberAnswered();
         if (!self || !answered)
             co_return false;
     }
