@@ -13,7 +13,9 @@ jobs=$(nproc)
 echo "test.sh: $(df -h --output=avail . | tail -1 | tr -d ' ') free on the build's disk"
 start=$SECONDS
 cmake --preset ci
-cmake --build --preset ci -j "$jobs"
+# One compile more than there are cores: the generators, the links and the archive steps wait on
+# the disk and leave a core idle that a third compile fills (each takes at most 1.3 GB).
+cmake --build --preset ci -j "$((jobs + 1))"
 echo "test.sh: configure and build took $((SECONDS - start)) s on $jobs cores"
 # A CTest job runs a few suites, each case in a process of its own (cmake/CashierTestJobs.cmake);
 # the cases' own tally and the failed ones follow CTest's summary.

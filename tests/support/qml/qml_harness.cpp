@@ -578,7 +578,9 @@ bool QmlHarness::settleWindow(QQuickWindow *window, QObject *root, int timeoutMs
             if (settleEvents() && sceneAtRestIn(window, root))
                 return true;
         }
-        QTest::qWait(5);
+        // Something still moves: looked at again once the animations have ticked (they advance once
+        // a frame), not sooner, since each look walks the whole scene.
+        QTest::qWait(16);
     }
     return false;
 }
