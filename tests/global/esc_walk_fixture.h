@@ -164,6 +164,35 @@ protected:
         EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
         ++walks;
     }
+    // The dialog opened by `opener` (taps, typing, a scan, or time let pass until a server's
+    // answer opens it): the same checks as the taps' dialog walk.
+    void openedWalk(const char *label, const std::function<void()> &opener, const std::function<bool()> &holderHasKeys,
+                    const char *shown)
+    {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && holderHasKeys(); }, 500)) << focusName().toStdString();
+        const QStringList pages = routes();
+        const int dialogs = openDialogs();
+        opener();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && openDialogs() > dialogs && focusInADialog() && onScreen(shown); },
+                             1000))
+            << "no " << shown << " with the keys: " << openNames().join(u' ').toStdString() << ", the focus in "
+            << focusName().toStdString();
+        ASSERT_TRUE(atRest());
+        const qsizetype toastsBefore = toastsSeen.size();
+        recordOpenDialogs();
+        ASSERT_TRUE(escape());
+        ASSERT_TRUE(until([&] { return openDialogs() == dialogs; }, 5000))
+            << "still open after one Esc: " << openNames().join(u' ').toStdString();
+        EXPECT_EQ(routes(), pages) << "the pages stay";
+        ASSERT_TRUE(until([&] { return holderHasKeys(); }, 5000)) << focusName().toStdString();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(openDialogs(), dialogs) << "nothing else opens";
+        EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
+        ++walks;
+    }
     // An inner view of a page (a tab's detail, not a route of its own) opened by tapping `taps`:
     // one Esc leads back to `back` on the same page, which keeps the keys; nothing else opens.
     void innerWalk(const char *label, const QStringList &taps, const char *shown, const char *back, const QString &page)
