@@ -63,6 +63,7 @@ TEST_F(EscOnServerAnswersTest, theKitchenScansAndTheCheckoutsNoticesCloseByOneEs
                "iKnowDialog");
     if (HasFatalFailure())
         return;
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/operateCashierDiscount")).isEmpty()) << "Esc gave a discount";
 
     // The cash payment's reply is lost: the wait asks the server about it by its request id (the
     // server knows no outcome) until its time runs out.
@@ -78,7 +79,8 @@ TEST_F(EscOnServerAnswersTest, theKitchenScansAndTheCheckoutsNoticesCloseByOneEs
             return;
         ASSERT_TRUE(passTime([&] { return onScreen("afterWaitPaymentDialog") != nullptr; }, 5000))
             << "no wait: " << openNames().join(u' ').toStdString();
-        ASSERT_TRUE(passTime([&] { return onScreen("payQueryTimeoutDialog") != nullptr; }, 60000))
+        // Its 45 seconds pass on the program's clock: many steps of the event loop.
+        ASSERT_TRUE(passTime([&] { return onScreen("payQueryTimeoutDialog") != nullptr; }, 60000, 100000))
             << "the wait did not run out: " << openNames().join(u' ').toStdString();
         listsAsked = server.requestsTo(queryPayListPath).size();
     }, keysIn("/afterAccountCashier"), "payQueryTimeoutDialog");
