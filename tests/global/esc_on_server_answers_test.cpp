@@ -16,8 +16,22 @@ const QString postOrderPayPath = QStringLiteral("shop/tessaryBusi/v1/postOrderPa
 const QString revokePath = QStringLiteral("shop/tessaryBusi/v1/revokePostOrderPay");
 const QString queryPayListPath = QStringLiteral("shop/tessaryBusi/v1/queryPayList");
 
+// What the walks of both roads share: the cash tile's payment of the amount its dialog offers.
+template <class Road> class ServerAnswersWalks : public Road {
+protected:
+    // `taps` from the cash tile to its amount dialog, then its confirm.
+    void cashAmountConfirmed(const QStringList &taps)
+    {
+        this->tapInTurn(taps);
+        if (this->HasFatalFailure())
+            return;
+        ASSERT_TRUE(this->passTime([&] { return this->onScreen("payOrderCrashConfirm") != nullptr; }, 1000)) << "no cash amount";
+        this->tapInTurn({QStringLiteral("payOrderCrashConfirm")});
+    }
+};
+
 // The tables with table C12 to settle, of which the server lists ¥10 paid in cash.
-class EscOnServerAnswersTest : public EscOnTheDineInCheckoutTest {
+class EscOnServerAnswersTest : public ServerAnswersWalks<EscOnTheDineInCheckoutTest> {
 protected:
     void serveLogin() override
     {
@@ -70,11 +84,7 @@ TEST_F(EscOnServerAnswersTest, theKitchenScansAndTheCheckoutsNoticesCloseByOneEs
     server.setReply(postOrderPayPath, FakeReply::drop());
     qsizetype listsAsked = 0;
     openedWalk("a payment's wait that runs out of time", [&] {
-        tapInTurn({QStringLiteral("payMethodCash")});
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(passTime([&] { return onScreen("payOrderCrashConfirm") != nullptr; }, 1000)) << "no cash amount";
-        tapInTurn({QStringLiteral("payOrderCrashConfirm")});
+        cashAmountConfirmed({QStringLiteral("payMethodCash")});
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(passTime([&] { return onScreen("afterWaitPaymentDialog") != nullptr; }, 5000))
@@ -96,7 +106,7 @@ TEST_F(EscOnServerAnswersTest, theKitchenScansAndTheCheckoutsNoticesCloseByOneEs
 }
 
 // Fast food with one dish on the cart, whose first payment submits the order.
-class EscOnARefusedFastFoodOrderTest : public EscOnFastFoodTest {};
+class EscOnARefusedFastFoodOrderTest : public ServerAnswersWalks<EscOnFastFoodTest> {};
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnARefusedFastFoodOrderTest);
 
 // The cash tile, the plate number and the cash amount confirmed: the server refuses the order
@@ -110,19 +120,13 @@ TEST_F(EscOnARefusedFastFoodOrderTest, theRefusedOrdersNoticeClosesByOneEscAndRe
     oneDishOnTheCart();
     if (HasFatalFailure())
         return;
-    tapInTurn({QStringLiteral("quickPayLast")});
+    toThePayMode();
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(passTime([&] { return onScreen("quickMealCheckoutPayMain") && onScreen("payTypeItem") && !RequestLoading::isShown(); }, 1000));
-    ASSERT_TRUE(atRest());
     ASSERT_TRUE(namePayMethods({QStringLiteral("payMethodCash"), QStringLiteral("payMethodScan")}));
     qsizetype views = 0;
     openedWalk("an order the server refuses", [&] {
-        tapInTurn({QStringLiteral("payMethodCash"), QStringLiteral("orderShortCodeKey_1"), QStringLiteral("orderShortCodeConfirm")});
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(passTime([&] { return onScreen("payOrderCrashConfirm") != nullptr; }, 1000)) << "no cash amount";
-        tapInTurn({QStringLiteral("payOrderCrashConfirm")});
+        cashAmountConfirmed({QStringLiteral("payMethodCash"), QStringLiteral("orderShortCodeKey_1"), QStringLiteral("orderShortCodeConfirm")});
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(passTime([&] { return onScreen("submitOrderAbnormalTip") != nullptr; }, 2000))
