@@ -76,15 +76,6 @@ protected:
             return reply;
         });
     }
-    // The pay mode, reached by "去支付", with its pay methods named.
-    void toThePayMode()
-    {
-        tapInTurn({QStringLiteral("quickPayLast")});
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(passTime([&] { return onScreen("quickMealCheckoutPayMain") && onScreen("payTypeItem") && !RequestLoading::isShown(); }, 1000));
-        ASSERT_TRUE(atRest());
-    }
     // The pay method tiles are made again whenever the cart changes: named again before each walk
     // that starts on one.
     void payWalk(const char *label, const QStringList &taps, const std::function<bool()> &holderHasKeys, const char *shown)

@@ -27,37 +27,9 @@ qsizetype sentTo(const QList<CapturedRequest> &requests, std::initializer_list<c
     return count;
 }
 
-// The walks of this file: a dialog opened by `open` (taps, typing or a scan), closed by one Esc;
-// the same checks as the taps' dialog walk.
+// The walks of this file: the takeaway pages and the vouchers' pages.
 class EscOnTakeawayAndVouchersTest : public EscOnTheWindowTest {
 protected:
-    void openedWalk(const char *label, const std::function<void()> &opener, const std::function<bool()> &holderHasKeys,
-                    const char *shown)
-    {
-        SCOPED_TRACE(label);
-        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && holderHasKeys(); }, 500)) << focusName().toStdString();
-        const QStringList pages = routes();
-        const int dialogs = openDialogs();
-        opener();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && openDialogs() > dialogs && focusInADialog() && onScreen(shown); },
-                             1000))
-            << "no " << shown << " with the keys: " << openNames().join(u' ').toStdString() << ", the focus in "
-            << focusName().toStdString();
-        ASSERT_TRUE(atRest());
-        const qsizetype toastsBefore = toastsSeen.size();
-        recordOpenDialogs();
-        ASSERT_TRUE(escape());
-        ASSERT_TRUE(until([&] { return openDialogs() == dialogs; }, 5000))
-            << "still open after one Esc: " << openNames().join(u' ').toStdString();
-        EXPECT_EQ(routes(), pages) << "the pages stay";
-        ASSERT_TRUE(until([&] { return holderHasKeys(); }, 5000)) << focusName().toStdString();
-        ASSERT_TRUE(settled());
-        EXPECT_EQ(openDialogs(), dialogs) << "nothing else opens";
-        EXPECT_TRUE(toastsSeen.mid(toastsBefore).isEmpty()) << "a toast after Esc: " << toastsSeen.mid(toastsBefore).join(u'|').toStdString();
-        ++walks;
-    }
     // The shift check a moment after the login (with its request cover) is over: a cover that
     // comes while a drop-down is open takes its keys.
     void afterTheLoginsShiftCheck()

@@ -139,16 +139,24 @@ protected:
     void dialogWalk(const char *label, const QStringList &taps, const std::function<bool()> &holderHasKeys,
                     const char *shown = nullptr)
     {
+        openedWalk(label, [&] { tapInTurn(taps); }, holderHasKeys, shown);
+    }
+    // The same walk of a dialog opened by `opener` (taps, typing, a scan, or time let pass until a
+    // server's answer opens it).
+    void openedWalk(const char *label, const std::function<void()> &opener, const std::function<bool()> &holderHasKeys,
+                    const char *shown = nullptr)
+    {
         SCOPED_TRACE(label);
         ASSERT_TRUE(passTime([&] { return !RequestLoading::isShown() && holderHasKeys(); }, 500)) << focusName().toStdString();
         const QStringList pages = routes();
         const int dialogs = openDialogs();
-        tapInTurn(taps);
+        opener();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(passTime([&] {
             return !RequestLoading::isShown() && openDialogs() > dialogs && focusInADialog() && (!shown || onScreen(shown));
-        }, 1000)) << "no dialog with the keys: " << openDialogs() << " open, the focus in " << focusName().toStdString();
+        }, 1000)) << "no " << (shown ? shown : "dialog") << " with the keys: " << openDialogs() << " open ("
+                  << openNames().join(u' ').toStdString() << "), the focus in " << focusName().toStdString();
         ASSERT_TRUE(atRest());
         ASSERT_TRUE(focusInADialog()) << focusName().toStdString();
         const qsizetype toastsBefore = toastsSeen.size();
@@ -467,6 +475,15 @@ protected:
             return;
         ASSERT_TRUE(passTime([&] { return QuickMealCartState::instance().inCartCounts().size() == 1 && !RequestLoading::isShown(); }, 2000))
             << "the dish is not on the cart";
+        ASSERT_TRUE(atRest());
+    }
+    // The pay mode, reached by "去支付", with its pay methods shown.
+    void toThePayMode()
+    {
+        tapInTurn({QStringLiteral("quickPayLast")});
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(passTime([&] { return onScreen("quickMealCheckoutPayMain") && onScreen("payTypeItem") && !RequestLoading::isShown(); }, 1000));
         ASSERT_TRUE(atRest());
     }
 };
