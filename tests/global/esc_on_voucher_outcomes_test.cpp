@@ -24,13 +24,13 @@ const QStringList moneyPaths{QStringLiteral("shop/tessaryBusi/v1/verificationCou
                              QStringLiteral("shop/tessaryBusi/v1/postOrderPay"),
                              QStringLiteral("shop/tessaryBusi/v1/dividedOrderGoods")};
 
-// A voucher as the server prepares it: a set meal for the goods `sku` (type "0") or a cash voucher
+// A voucher as the server prepares it: a set meal for the goods `skus` (type "0") or a cash voucher
 // (type "1"), one of it, worth ¥10.
-Json voucher(const char *type, const char *sku)
+Json voucher(const char *type, const Json &skus)
 {
     return {{"couponCode", meituanCode.toStdString()}, {"title", "单人套餐"}, {"type", type}, {"count", 1},
             {"minConsume", 1}, {"originPrice", 1000}, {"salePrice", 800}, {"couponBuyPrice", 800},
-            {"deductionPrice", 1000}, {"skuIdList", Json::array({sku})}, {"couponInfo", "1 x 单人套餐"}};
+            {"deductionPrice", 1000}, {"skuIdList", skus}, {"couponInfo", "1 x 单人套餐"}};
 }
 
 // The walks of this file, on a shop that takes Meituan vouchers (bound, and a pay method).
@@ -60,10 +60,20 @@ protected:
             this->tapInTurn(taps);
             if (this->HasFatalFailure())
                 return;
-            ASSERT_TRUE(this->passTime([&] {
+            const auto codeAsked = [&] {
                 QQuickItem *field = onScreen("voucherScanField");
                 return field && field->hasActiveFocus() && !RequestLoading::isShown();
-            }, 1000)) << "no scan field with the keys: " << this->focusName().toStdString();
+            };
+            // Fast food's first payment asks the plate number before the voucher's code.
+            ASSERT_TRUE(this->passTime([&] { return codeAsked() || onScreen("orderShortCode"); }, 1000))
+                << this->openNames().join(u' ').toStdString();
+            if (!codeAsked()) {
+                this->tapInTurn({QStringLiteral("orderShortCodeKey_1"), QStringLiteral("orderShortCodeConfirm")});
+                if (this->HasFatalFailure())
+                    return;
+            }
+            ASSERT_TRUE(this->passTime(codeAsked, 1000)) << "no scan field with the keys: " << this->openNames().join(u' ').toStdString() << ", the focus in "
+                      << this->focusName().toStdString();
             ASSERT_TRUE(this->settled());
             ASSERT_TRUE(this->scan(meituanCode));
             if (!after.isEmpty()) {
@@ -178,9 +188,11 @@ TEST_F(EscOnFastFoodVoucherOutcomesTest, theVouchersNoticeInformationAndConflict
     ASSERT_TRUE(atRest());
     ASSERT_TRUE(namePayMethods(payMethodNames));
 
+    // The set meal buys either dish of the catalogue, the one on the cart among them.
+    const Json bothDishes = Json::array({"s1-1", "s2-1"});
     const std::tuple<const char *, Json, QStringList, const char *> outcomes[] = {
-        {"the cash voucher prepared", voucher("1", "s1-1"), {}, "advanceVoucherInformationDialog"},
-        {"the set meal's conflict with the campaign", voucher("0", "s1-1"), {QStringLiteral("voucherInfoConfirm")},
+        {"the cash voucher prepared", voucher("1", bothDishes), {}, "advanceVoucherInformationDialog"},
+        {"the set meal's conflict with the campaign", voucher("0", bothDishes), {QStringLiteral("voucherInfoConfirm")},
          "advanceVoucherAbnormalDialog"},
     };
     for (const auto &[label, prepared, after, shown] : outcomes) {
@@ -227,8 +239,8 @@ TEST_F(EscOnDineInVoucherOutcomesTest, theVouchersInformationAndConflictCloseByO
         return;
     const auto onTheCheckout = keysIn("/afterAccountCashier");
     const std::tuple<const char *, Json, QStringList, const char *> outcomes[] = {
-        {"the cash voucher prepared", voucher("1", "k-1"), {}, "afterVoucherInformationDialog"},
-        {"the set meal's conflict with the dish's discount", voucher("0", "k-1"), {QStringLiteral("voucherInfoConfirm")},
+        {"the cash voucher prepared", voucher("1", Json::array({"k-1"})), {}, "afterVoucherInformationDialog"},
+        {"the set meal's conflict with the dish's discount", voucher("0", Json::array({"k-1"})), {QStringLiteral("voucherInfoConfirm")},
          "afterVoucherAbnormalDialog"},
     };
     for (const auto &[label, prepared, after, shown] : outcomes) {
