@@ -114,6 +114,32 @@ protected:
         EXPECT_EQ(moneyRequests(&sent), 0) << sent.join(u' ').toStdString();
         ++this->walks;
     }
+    // What the server prepares for the code, and the dialog that follows (its information, or,
+    // with the information confirmed, the question after it).
+    struct Outcome {
+        const char *label;
+        FakeReply prepared;
+        bool confirmed;
+        const char *shown;
+    };
+    // Each outcome in turn: the voucher pay method tapped, the code scanned, the dialog closed by
+    // one Esc; the server asked once for each code.
+    void outcomesWalk(const char *preparePath, const QList<Outcome> &outcomes, const std::function<bool()> &holderHasKeys)
+    {
+        const qsizetype asked = this->server.requestsTo(QString::fromLatin1(preparePath)).size();
+        for (const Outcome &o : outcomes) {
+            this->server.setReply(preparePath, o.prepared);
+            // The pay method tiles are made again whenever the bill changes.
+            if (!onScreen("payMethodVoucher")) {
+                ASSERT_TRUE(this->namePayMethods(payMethodNames)) << o.label;
+            }
+            outcomeWalk(o.label, {QStringLiteral("payMethodVoucher")},
+                        o.confirmed ? QStringList{QStringLiteral("voucherInfoConfirm")} : QStringList(), holderHasKeys, o.shown);
+            if (this->HasFatalFailure())
+                return;
+        }
+        EXPECT_EQ(this->server.requestsTo(QString::fromLatin1(preparePath)).size(), asked + outcomes.size());
+    }
     void serveMeituanVouchers()
     {
         this->server.setReply("shop/shopManage/v1/queryGroupPurchaseStatus",
@@ -147,7 +173,7 @@ protected:
             if (reply && r.path.endsWith(QLatin1String("shop/tessaryBusi/v1/orderView"))) {
                 Json body = Json::parse(reply->body.toStdString());
                 for (Json &line : body["detail"]["goodsList"])
-                    line["discountList"] = Json::array({{{"discountType", "a21"}, {"uniqueId", "d-a21"}, {"discountAmt", 100}}});
+                    line["discountList"] = Json::array({{{"discountType", "a21"}, {"uniqueId", "d-a21"}, {"discountPrice", 100}}});
                 reply->body = QByteArray::fromStdString(body.dump());
             }
             return reply;
@@ -190,20 +216,14 @@ TEST_F(EscOnFastFoodVoucherOutcomesTest, theVouchersNoticeInformationAndConflict
 
     // The set meal buys either dish of the catalogue, the one on the cart among them.
     const Json bothDishes = Json::array({"s1-1", "s2-1"});
-    const std::tuple<const char *, Json, QStringList, const char *> outcomes[] = {
-        {"the cash voucher prepared", voucher("1", bothDishes), {}, "advanceVoucherInformationDialog"},
-        {"the set meal's conflict with the campaign", voucher("0", bothDishes), {QStringLiteral("voucherInfoConfirm")},
-         "advanceVoucherAbnormalDialog"},
-    };
-    for (const auto &[label, prepared, after, shown] : outcomes) {
-        server.setReply(preparePath, FakeReply::envelope("00", "ok", {{"detail", prepared}}));
-        if (!onScreen("payMethodVoucher"))
-            ASSERT_TRUE(namePayMethods(payMethodNames)) << label;
-        outcomeWalk(label, {QStringLiteral("payMethodVoucher")}, after, onFastFood, shown);
-        if (HasFatalFailure())
-            return;
-    }
-    EXPECT_EQ(server.requestsTo(QString::fromLatin1(preparePath)).size(), 2);
+    outcomesWalk(preparePath,
+                 {{"the cash voucher prepared", FakeReply::envelope("00", "ok", {{"detail", voucher("1", bothDishes)}}), false,
+                   "advanceVoucherInformationDialog"},
+                  {"the set meal's conflict with the campaign", FakeReply::envelope("00", "ok", {{"detail", voucher("0", bothDishes)}}),
+                   true, "advanceVoucherAbnormalDialog"}},
+                 onFastFood);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(walks, 3);
 }
 
@@ -219,7 +239,7 @@ protected:
         const Json lines = Json::array({{{"itemId", "i-1"}, {"skuId", "k-1"}, {"spuId", "p-1"}, {"skuName", "宫保鸡丁"},
                                          {"price", 3800}, {"num", 1}, {"spuType", "0"},
                                          {"discountList", Json::array({{{"discountType", "h21"}, {"uniqueId", "d-h21"},
-                                                                        {"discountAmt", 380}}})}}});
+                                                                        {"discountPrice", 380}}})}}});
         server.setReply("shop/tessaryBusi/v1/previewOrderInfo",
                         FakeReply::envelope("00", "ok", {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 3800},
                                                          {"goodsAmount", 3800}, {"totalAmount", 3420}}));
@@ -237,21 +257,15 @@ TEST_F(EscOnDineInVoucherOutcomesTest, theVouchersInformationAndConflictCloseByO
     openTheCheckout();
     if (HasFatalFailure())
         return;
-    const auto onTheCheckout = keysIn("/afterAccountCashier");
-    const std::tuple<const char *, Json, QStringList, const char *> outcomes[] = {
-        {"the cash voucher prepared", voucher("1", Json::array({"k-1"})), {}, "afterVoucherInformationDialog"},
-        {"the set meal's conflict with the dish's discount", voucher("0", Json::array({"k-1"})), {QStringLiteral("voucherInfoConfirm")},
-         "afterVoucherAbnormalDialog"},
-    };
-    for (const auto &[label, prepared, after, shown] : outcomes) {
-        server.setReply(preparePath, FakeReply::envelope("00", "ok", prepared));
-        if (!onScreen("payMethodVoucher"))
-            ASSERT_TRUE(namePayMethods(payMethodNames)) << label;
-        outcomeWalk(label, {QStringLiteral("payMethodVoucher")}, after, onTheCheckout, shown);
-        if (HasFatalFailure())
-            return;
-    }
-    EXPECT_EQ(server.requestsTo(QString::fromLatin1(preparePath)).size(), 2);
+    // The voucher's fields stand in the reply itself, beside its code.
+    const Json dish = Json::array({"k-1"});
+    outcomesWalk(preparePath,
+                 {{"the cash voucher prepared", FakeReply::envelope("00", "ok", voucher("1", dish)), false, "afterVoucherInformationDialog"},
+                  {"the set meal's conflict with the dish's discount", FakeReply::envelope("00", "ok", voucher("0", dish)), true,
+                   "afterVoucherAbnormalDialog"}},
+                 keysIn("/afterAccountCashier"));
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
     EXPECT_EQ(walks, 2);
 }
