@@ -128,6 +128,11 @@ CouponVerifyUtil::prepareCouponFirst(QString couponCode, QString logTag, QString
         cvLog(logTag + QStringLiteral(" 验券准备失败 ") + maskCode(code) + QStringLiteral(": ") + reply.error().retMsg);
         co_return reply;
     }
+    // The whole reply is the record, so a success that holds no voucher still reads as one: with
+    // no code and no goods nothing was prepared, and the caller says so instead of going on.
+    if (reply->has_value() && !cvFilled((*reply)->couponCode) && (*reply)->couponCodeList.value_or(QStringList()).isEmpty()
+        && (*reply)->skuList.value_or(QList<CouponSkuInfo>()).isEmpty())
+        *reply = NetValue<AfterCouponPrepareEntity>();
     if (reply->has_value()) {
         // The log keeps the codes masked.
         AfterCouponPrepareEntity shown = **reply;

@@ -116,6 +116,33 @@ TEST_F(CouponVerifyTest, aShortCodeSendsNothingAndACodeInBlanksGoesOutTrimmed)
     EXPECT_EQ(body["source"], "2");
 }
 
+// A success is a voucher only when it holds one: its code, its codes or its goods.
+TEST_F(CouponVerifyTest, aSuccessWithoutAVoucherPreparesNothing)
+{
+    struct Row {
+        const char *name;
+        json payload;
+        bool prepared;
+    };
+    const Row rows[] = {
+        {"the envelope alone", json::object(), false},
+        {"empty fields", json{{"couponCode", ""}, {"couponCodeList", json::array()}, {"skuList", json::array()}, {"title", "套餐"}}, false},
+        {"a code", json{{"couponCode", "ABC12"}}, true},
+        {"its codes", json{{"couponCodeList", json::array({"ABC12"})}}, true},
+        {"its goods", json{{"skuList", json::array({{{"spuId", "V"}, {"skuId", "V-1"}}})}}, true},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        server.setReply(kPrepare, FakeReply::envelope("00", "ok", r.payload));
+        auto sent = start(couponVerifyUtil().prepareCouponFirst(QStringLiteral("ABC12"), QStringLiteral("先核销"), QStringLiteral("1")));
+        auto &result = sent.wait();
+        ASSERT_TRUE(result.has_value());
+        ASSERT_TRUE(result->has_value()) << "the server's answer is no error";
+        EXPECT_EQ((*result)->has_value(), r.prepared);
+    }
+    EXPECT_EQ(logs.matching(QStringLiteral("验券准备无记录")).size(), 2);
+}
+
 TEST_F(CouponVerifyTest, theLogHoldsMaskedVoucherCodesOnly)
 {
     server.setReply(kPrepare, FakeReply::envelope("00", "ok",
