@@ -30,15 +30,6 @@ qsizetype sentTo(const QList<CapturedRequest> &requests, std::initializer_list<c
 // The walks of this file: the takeaway pages and the vouchers' pages.
 class EscOnTakeawayAndVouchersTest : public EscOnTheWindowTest {
 protected:
-    // The shift check a moment after the login (with its request cover) is over: a cover that
-    // comes while a drop-down is open takes its keys.
-    void afterTheLoginsShiftCheck()
-    {
-        ASSERT_TRUE(passTime([&] {
-            return !server.requestsTo(QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus")).isEmpty() && !RequestLoading::isShown();
-        }, 3000)) << "no shift check";
-        ASSERT_TRUE(atRest());
-    }
     // Taps `field` (a text field's row or the field) and types `text` as a person does.
     void typeInto(const char *field, const QString &text)
     {
@@ -136,7 +127,6 @@ CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTakeawayTest);
 TEST_F(EscOnTakeawayTest, itsDialogsCloseByOneEscEachAndNothingIsSent)
 {
     const QString page = QStringLiteral("/takeAwayPageMain");
-    afterTheLoginsShiftCheck();
     ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
     ASSERT_TRUE(open("moreTile_aggregatedTakeout", "/takeAwayPageMain"));
     ASSERT_TRUE(passTime([&] { return onScreen("takeAwayAdministration") && onScreen("takeAwaySettingsUnbind"); }, 2000))
@@ -217,7 +207,6 @@ CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnTheTakeawayBindingTest);
 // Taobao, Douyin's guide, JD's merchant ID): one Esc closes it and nothing is bound.
 TEST_F(EscOnTheTakeawayBindingTest, eachPlatformsBindingClosesByOneEscAndNothingIsBound)
 {
-    afterTheLoginsShiftCheck();
     ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
     ASSERT_TRUE(open("moreTile_aggregatedTakeout", "/takeAwayPageMain"));
     ASSERT_TRUE(passTime([&] { return onScreen("takeAwayLogin") != nullptr; }, 2000)) << "no binding view";
@@ -262,7 +251,6 @@ CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnVouchersTest);
 TEST_F(EscOnVouchersTest, theConfirmOfACodeAndTheRecordsFiltersCloseByOneEscAndNothingIsVerified)
 {
     const QString page = QStringLiteral("/vouchesVerifyMain");
-    afterTheLoginsShiftCheck();
     ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
     ASSERT_TRUE(open("moreTile_vouchers_verify", "/vouchesVerifyMain"));
     ASSERT_TRUE(passTime([&] { return onScreen("vouchesVerifyScanView") != nullptr; }, 2000)) << "no scan view";

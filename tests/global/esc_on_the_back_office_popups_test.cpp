@@ -26,7 +26,7 @@ TEST_F(EscOnTheBackOfficePopupsTest, aRefundsAmountKeypadAndABillsOrderNumbersAr
 {
     ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
     ASSERT_TRUE(open("moreTile_earnest_money_deposit_title", "/earnestMoneyMain"));
-    ASSERT_TRUE(tap("earnestMoneyMainTab_1"));
+    tapInTurn({QStringLiteral("earnestMoneyMainTab_1")});
     ASSERT_TRUE(passTime([&] { return onScreen("earnestMoneyDetailActions") != nullptr; }, 1000)) << "no deposit's detail";
     tapInTurn({QStringLiteral("earnestMoneyDetailRefund")});
     const auto keysInTheRefund = keysInDialog("earnestMoneyDetailRefundBody");
@@ -39,7 +39,7 @@ TEST_F(EscOnTheBackOfficePopupsTest, aRefundsAmountKeypadAndABillsOrderNumbersAr
     ASSERT_TRUE(backTo("/moreView")) << focusName().toStdString();
 
     ASSERT_TRUE(open("moreTile_account_management", "/accountManagerView"));
-    ASSERT_TRUE(tap("accountManagerTab_1"));
+    tapInTurn({QStringLiteral("accountManagerTab_1")});
     ASSERT_TRUE(passTime([&] { return onScreen("accountOrdersNumbers_0_label") != nullptr; }, 1000)) << "no bill";
     panelWalk("a bill's order numbers", {QStringLiteral("accountOrdersNumbers_0_label")}, "accountOrdersNumbers_0_order0",
               keysIn("/accountManagerView"));

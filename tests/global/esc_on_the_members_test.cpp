@@ -14,23 +14,6 @@ using esc_on_the_window_test::EscOnTheDineInCheckoutTest;
 using esc_on_the_window_test::EscOnTheWindowTest;
 using Json = nlohmann::ordered_json;
 
-// The shift check a login starts a moment after the home page shows, with its request cover: a
-// cashier meets it before the first tap, and the walks start once it is done.
-template <class Stage>
-class AfterTheShiftCheck : public Stage {
-protected:
-    void SetUp() override
-    {
-        Stage::SetUp();
-        if (this->HasFatalFailure() || !waitsForTheShiftCheck())
-            return;
-        const QString path = QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus");
-        ASSERT_TRUE(this->passTime([&] { return !this->server.requestsTo(path).isEmpty(); }, 5000)) << "no shift check";
-        ASSERT_TRUE(this->atRest());
-    }
-    virtual bool waitsForTheShiftCheck() const { return true; }
-};
-
 // A real-name member of the gold level, whose points can pay part of a bill.
 Json goldMember(const char *id, const char *tel, const char *name)
 {
@@ -59,7 +42,7 @@ Json memberCoupons()
 
 // The members page: one member in the list, with its details; a recharge among the transactions;
 // a points record.
-class EscOnTheMembersPageTest : public AfterTheShiftCheck<EscOnTheWindowTest> {
+class EscOnTheMembersPageTest : public EscOnTheWindowTest {
 protected:
     void serveLogin() override
     {
@@ -295,7 +278,7 @@ TEST_F(EscUnderTheShiftCheckTest, aCoverOverAnOpenMenuClosesItAndOneEscThenLeave
 
 // A dine-in checkout whose shop takes member balance: the look-up finds two members, the one
 // chosen has coupons, points and a pay password.
-class EscOnTheMemberPayTest : public AfterTheShiftCheck<EscOnTheDineInCheckoutTest> {
+class EscOnTheMemberPayTest : public EscOnTheDineInCheckoutTest {
 protected:
     void serveLogin() override
     {

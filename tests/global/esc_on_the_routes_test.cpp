@@ -20,20 +20,6 @@ qint64 shiftStart() { return QDateTime(QDate(2026, 12, 28), QTime(7, 4, 9)).toMS
 template <class Fixture>
 class RoutesWalks : public Fixture {
 protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        if (this->HasFatalFailure() || !this->logsInAtSetUp())
-            return;
-        // A moment after the login the program asks whether the cashier's shift is open, behind
-        // its request cover: let that pass first, as it does before a cashier's first taps (the
-        // cover's end gives the keys to the page, away from a list opened meanwhile).
-        const QString check = QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus");
-        ASSERT_TRUE(this->passTime([&] {
-            return !this->server.requestsTo(check).isEmpty() && merchantRepliesPending() == 0 && !RequestLoading::isShown();
-        }, 5000)) << "no shift check after the login";
-        ASSERT_TRUE(this->atRest());
-    }
     // The page reached by tapping `taps` one after another, each once it is on screen.
     void reach(const QStringList &taps, const QString &route)
     {

@@ -11,6 +11,7 @@
 #include "module/quick_meal/quick_meal_providers.h"
 #include "esc_walk_coverage.h"
 #include "pub/widget/dialog/dialog_kind_openings.h"
+#include "pub/manager/user_info_manager.h"
 #include "pub/widget/dialog/overlay_manager.h"
 
 #include <QPointer>
@@ -48,9 +49,25 @@ protected:
         if (HasFatalFailure() || !logsInAtSetUp())
             return;
         logIn();
+        if (HasFatalFailure() || !waitsForTheShiftCheck())
+            return;
+        // A moment after the login (on the program's clock, which the walks move on) the program
+        // asks whether the cashier's shift is open, behind its request cover: that passes first,
+        // as it does before a cashier's first taps. A cover coming up over a menu opened meanwhile
+        // takes its keys and closes it, whichever walk's tap it happens to follow.
+        const std::optional<ShopBusiConfigDto> &config = UserInfoManager::instance().shopBusiConfigDto();
+        if (!config || config->handoverShiftFlag != Flag::yes)
+            return;
+        const QString check = QStringLiteral("report/tessaryReport/v1/queryOpenShiftStatus");
+        ASSERT_TRUE(passTime([&] {
+            return !server.requestsTo(check).isEmpty() && merchantRepliesPending() == 0 && !RequestLoading::isShown();
+        }, 5000)) << "no shift check after the login";
+        ASSERT_TRUE(atRest());
     }
     // Whether the case starts on the home page after a login (else on the login page).
     virtual bool logsInAtSetUp() const { return true; }
+    // Whether the walks start once the login's shift check is over (else at once).
+    virtual bool waitsForTheShiftCheck() const { return true; }
 
     // Taps each item once it is on screen; an item of a list below its visible rows is first
     // scrolled to ("list>item": the list pulled up until the item's centre shows).

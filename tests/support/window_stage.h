@@ -35,6 +35,8 @@
 #include "pub/widget/dialog/toast_overlay.h"
 #include "pub/widget/navigation/app_navigator.h"
 
+#include <QAnimationDriver>
+#include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -95,6 +97,38 @@ protected:
     }
 };
 
+// The clock of the window's animations (a dialog sliding in, a drawer, a Behavior) running four
+// times as fast as real time: each animation plays its steps in the same order, over a quarter of
+// the frames, and the stage, which waits for the scene at rest before its next input, waits a
+// quarter as long for it. The program's own clock is the fake one; this is the animations' alone.
+class QuickAnimationClock : public QAnimationDriver {
+public:
+    static constexpr int speed = 4;
+    QuickAnimationClock() { real.start(); }
+    qint64 elapsed() const override { return real.elapsed() * speed; }
+
+protected:
+    void start() override
+    {
+        QAnimationDriver::start();
+        ticks.start(16, this);
+    }
+    void stop() override
+    {
+        ticks.stop();
+        QAnimationDriver::stop();
+    }
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() == ticks.timerId())
+            advance();
+    }
+
+private:
+    QElapsedTimer real;
+    QBasicTimer ticks;
+};
+
 class WindowStageTest : public PipelineTest {
 protected:
     using Json = nlohmann::ordered_json;
@@ -111,6 +145,7 @@ protected:
                "all run on it)";
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         input = std::make_unique<XInput>(cashier_tests::xScreenDisplay());
+        animations.install();
         ASSERT_TRUE(input->isOpen()) << "the X server has no XTest extension";
         AppStart::installServices();
         PipelineTest::SetUp();
@@ -147,6 +182,7 @@ protected:
         start.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         engine.reset();
+        animations.uninstall();
         qunsetenv("CASHIER_CONF");
         PipelineTest::TearDown();
     }
@@ -518,6 +554,7 @@ protected:
     std::unique_ptr<QQmlEngine> engine;
     QPointer<QQuickWindow> window;
     WindowInputSeen seen;
+    QuickAnimationClock animations;
     QStringList toastsSeen;
     QStringList qmlWarnings;
 };
