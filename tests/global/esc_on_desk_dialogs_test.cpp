@@ -1,0 +1,98 @@
+// Esc on the program's real window over two dialogs a cashier meets at the desk: the question of
+// how the rest of a deposit goes back when a bill it covers is finished, and the ticket designer's
+// custom text. Each is opened by the taps a cashier makes and closed by one Esc; the first sends
+// no money request on that Esc, the second leaves the template as it was.
+#include "esc_walk_fixture.h"
+
+#include <QFile>
+
+namespace esc_on_desk_dialogs_test {
+
+using esc_on_the_window_test::EscOnTheDineInCheckoutTest;
+
+const char *const finishPath = "shop/tessaryBusi/v1/finishPostOrder";
+const char *const unbindPath = "shop/tessaryBusi/v1/orderUnBindDeposit";
+const char *const refundPath = "shop/tessaryBusi/v1/refundDeposit";
+
+// Table C12's bill of ¥38 is covered by a deposit of ¥50, so finishing it asks how the ¥12 left
+// goes back; the print settings' ticket templates are those of the templates' flow test.
+class EscOnDeskDialogsTest : public EscOnTheDineInCheckoutTest {
+protected:
+    void serveLogin() override
+    {
+        EscOnTheDineInCheckoutTest::serveLogin();
+        const Json lines = Json::array({{{"itemId", "i-1"}, {"skuName", "宫保鸡丁"}, {"price", 3800}, {"num", 1}, {"spuType", "0"}}});
+        const Json deposit = {{"depositId", "D2"}, {"depositNo", "DJ-D2"}, {"customerName", "王芳"},
+                              {"customerPhoneNo", "13912345678"}, {"totalAmount", 5000}, {"remainAmount", 5000},
+                              {"depositPayType", "2"}, {"depositPaymentName", "微信"}};
+        server.setReply("shop/tessaryBusi/v1/previewOrderInfo",
+                        FakeReply::envelope("00", "ok", {{"busiOrderId", "B12"}, {"goodsList", lines}, {"totalGoodsAmount", 3800},
+                                                         {"goodsAmount", 3800}, {"totalAmount", 3800},
+                                                         {"tessaryDepositList", Json::array({deposit})}}));
+        server.setResponder([](const CapturedRequest &r) -> std::optional<FakeReply> {
+            if (r.path.endsWith(QLatin1String("shop/busiConfig/v1/ticketMapV2")))
+                return FakeReply::envelope("00", "ok", templates("kinds.json"));
+            if (r.path.endsWith(QLatin1String("shop/busiConfig/v1/ticketTemplateMap")))
+                return FakeReply::envelope("00", "ok", withCustomTextShown(templates("goods_template.json")));
+            if (r.path.endsWith(QLatin1String("shop/busiConfig/v1/templatePreview")))
+                return FakeReply::envelope("00", "ok", withCustomTextRow(templates("goods_preview.json")));
+            return std::nullopt;
+        });
+    }
+    static Json templates(const char *name)
+    {
+        QFile file(QStringLiteral(CASHIER_TEST_DATA_DIR "/module/ticket_template/") + QString::fromLatin1(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return Json::parse(file.readAll().toStdString());
+    }
+    // The template prints its custom text: a tap on its element selects it for editing.
+    static Json withCustomTextShown(Json tpl)
+    {
+        for (Json &group : tpl["detail"])
+            for (Json &element : group["configList"])
+                if (element.value("columnName", std::string()) == "customText")
+                    element["status"] = "1";
+        return tpl;
+    }
+    // The preview prints it too, on a row of its own, its text still to be written.
+    static Json withCustomTextRow(Json preview)
+    {
+        preview["detail"].push_back(Json::array({{{"columnName", "customText"}, {"elementName", ""}, {"elementType", "5"}}}));
+        return preview;
+    }
+    int requests(const char *path) const { return int(server.requestsTo(QString::fromLatin1(path)).size()); }
+};
+CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnDeskDialogsTest);
+
+TEST_F(EscOnDeskDialogsTest, theDepositsRefundQuestionAndTheCustomTextCloseByOneEscAndChangeNothing)
+{
+    openTheCheckout();
+    if (HasFatalFailure())
+        return;
+    // The deposit covers the whole bill: the settle button finishes it, after asking how the
+    // deposit's rest goes back. Esc answers nothing: the bill is not finished, no money moves.
+    ASSERT_TRUE(passTime([&] { return onScreen("depositCheckoutInfo") && onScreen("billSettleButton"); }, 1000)) << "no deposit on the bill";
+    dialogWalk("the deposit's rest to refund", {QStringLiteral("billSettleButton")}, keysIn("/afterAccountCashier"),
+               "earnestMoneyConsumptionRefund");
+    if (HasFatalFailure())
+        return;
+    for (const char *path : {finishPath, unbindPath, refundPath})
+        EXPECT_EQ(requests(path), 0) << "sent on an Esc: " << path;
+    EXPECT_NE(onScreen("depositCheckoutInfo"), nullptr) << "the deposit stays on the bill";
+    ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
+
+    // The ticket designer, from the More page's print settings: the custom text element selected
+    // by a tap, then its text tapped.
+    ASSERT_TRUE(open("titleBarButton_more", "/moreView"));
+    ASSERT_TRUE(open("moreTile_printerManage", "/configManager"));
+    tapInTurn({QStringLiteral("configManagerTab_2"), QStringLiteral("ticketContentList>ticketChip_customText")});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(passTime([&] { return onScreen("ticketEditCustomText") != nullptr; }, 1000)) << "the custom text is not selected";
+    const int templatesSaved = requests("shop/busiConfig/v1/updateTicketTemplate");
+    dialogWalk("the custom text", {QStringLiteral("ticketEditCustomText")}, keysIn("/configManager"));
+    EXPECT_EQ(requests("shop/busiConfig/v1/updateTicketTemplate"), templatesSaved) << "nothing is saved by an Esc";
+    EXPECT_EQ(walks, 2);
+}
+
+} // namespace esc_on_desk_dialogs_test
