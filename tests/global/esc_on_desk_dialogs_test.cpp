@@ -1,7 +1,8 @@
 // Esc on the program's real window over two dialogs a cashier meets at the desk: the question of
 // how the rest of a deposit goes back when a bill it covers is finished, and the ticket designer's
 // custom text. Each is opened by the taps a cashier makes and closed by one Esc; the first sends
-// no money request on that Esc, the second leaves the template as it was.
+// no money request on that Esc, the second leaves the template as it was. On the same bill, the
+// deposit taken off it is released once however often its link is tapped before the answer.
 #include "esc_walk_fixture.h"
 
 #include <QFile>
@@ -79,6 +80,25 @@ TEST_F(EscOnDeskDialogsTest, theDepositsRefundQuestionAndTheCustomTextCloseByOne
     for (const char *path : {finishPath, unbindPath, refundPath})
         EXPECT_EQ(requests(path), 0) << "sent on an Esc: " << path;
     EXPECT_NE(onScreen("depositCheckoutInfo"), nullptr) << "the deposit stays on the bill";
+
+    // Taking the deposit off the bill moves money back onto it: a second tap on its "撤销" while
+    // the server has not answered the first sends nothing more.
+    server.setReply(unbindPath, FakeReply::held(FakeReply::envelope("00", "ok")));
+    const qsizetype previews = server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size();
+    ASSERT_TRUE(tap("depositCheckoutRevoke"));
+    ASSERT_TRUE(until([&] { return server.heldCount() == 1; }, 10000)) << "no release sent";
+    ASSERT_TRUE(tap("depositCheckoutRevoke"));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(requests(unbindPath), 1) << "released twice";
+    server.releaseHeld();
+    ASSERT_TRUE(until([&] {
+        return server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/previewOrderInfo")).size() > previews;
+    }, 10000)) << "the bill is not read again after the release";
+    ASSERT_TRUE(atRest());
+    EXPECT_EQ(requests(unbindPath), 1);
+    EXPECT_EQ(Json::parse(server.requestsTo(QString::fromLatin1(unbindPath)).first().bodyText().toStdString()),
+              (Json{{"busiOrderId", "B12"}, {"depositId", "D2"}}));
+    EXPECT_TRUE(toastsSeen.contains(Messages::text("earnest_money_consumption_cancel_deposit_order_success")));
     ASSERT_TRUE(backTo("/table")) << focusName().toStdString();
 
     // The ticket designer, from the More page's print settings: the custom text element selected

@@ -22,18 +22,6 @@ const Operation orderBindDeposit{"shop/tessaryBusi/v1/orderBindDeposit", F(true,
 const Operation orderUnBindDeposit{"shop/tessaryBusi/v1/orderUnBindDeposit", F(true, false)};
 } // namespace op
 
-// Binds a deposit to an order or unbinds it; a success changes what is left to pay on the order,
-// so the table holding it is asked to recompute that before the call completes.
-QCoro::Task<bool> depositBindingChanged(const Operation &operation, DepositApi::Text busiOrderId,
-                                        DepositApi::Text depositId, void (*refresh)(const QString &))
-{
-    RequestBody body = Body().text("busiOrderId", busiOrderId).text("depositId", depositId);
-    const bool ok = co_await succeeded(operation, std::move(body));
-    if (ok)
-        refresh(busiOrderId.value_or(QString()));
-    co_return ok;
-}
-
 } // namespace
 
 QCoro::Task<NetResult<Json>> DepositApi::placeDepositOrder(qint64 amount, Text authCode, Text busiOrderId,
@@ -128,8 +116,14 @@ QCoro::Task<NetResult<Json>> DepositApi::orderBindDeposit(Text busiOrderId, Text
     co_return reply;
 }
 
-QCoro::Task<bool> DepositApi::orderUnBindDeposit(Text busiOrderId, Text depositId)
+// Like binding, a success changes what is left to pay on the order: the table holding it is asked
+// to recompute that before the call completes. The answer is handed back whole: one that was lost
+// may hide a release.
+QCoro::Task<NetResult<Json>> DepositApi::orderUnBindDeposit(Text busiOrderId, Text depositId)
 {
-    return depositBindingChanged(op::orderUnBindDeposit, busiOrderId, depositId,
-                                 &refreshSettleAmount);
+    RequestBody body = Body().text("busiOrderId", busiOrderId).text("depositId", depositId);
+    NetResult<Json> reply = co_await post<Json>(op::orderUnBindDeposit, std::move(body));
+    if (reply)
+        refreshSettleAmount(busiOrderId.value_or(QString()));
+    co_return reply;
 }
