@@ -114,9 +114,15 @@ TEST_F(EscOnDeskDialogsTest, theDepositsRestTheCustomTextAndTheImportsRefusalsCl
     if (HasFatalFailure())
         return;
     // The pay tiles name their method once, under the picture: the picture adds no name of its own.
-    ASSERT_TRUE(namePayMethods({QStringLiteral("payMethodCash"), QStringLiteral("payMethodScan")}));
-    EXPECT_EQ(paintedTexts(onScreen("payMethodScan")), QStringList{QStringLiteral("扫码支付")});
-    EXPECT_EQ(paintedTexts(onScreen("payMethodCash")), QStringList{QStringLiteral("现金")});
+    ASSERT_TRUE(atRest());
+    for (const QString &name : {QStringLiteral("扫码支付"), QStringLiteral("现金")}) {
+        QQuickItem *tile = nullptr;
+        for (QQuickItem *item : findAll(QStringLiteral("payTypeItem")))
+            if (drawn(item) && paintedText(item, name))
+                tile = item;
+        ASSERT_NE(tile, nullptr) << name.toStdString();
+        EXPECT_EQ(paintedTexts(tile), QStringList{name});
+    }
     // The deposit covers the whole bill: the settle button finishes it, after asking how the
     // deposit's rest goes back. Esc answers nothing: the bill is not finished, no money moves.
     ASSERT_TRUE(passTime([&] { return onScreen("depositCheckoutInfo") && onScreen("billSettleButton"); }, 1000)) << "no deposit on the bill";
