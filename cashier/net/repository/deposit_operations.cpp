@@ -22,6 +22,19 @@ const Operation orderBindDeposit{"shop/tessaryBusi/v1/orderBindDeposit", F(true,
 const Operation orderUnBindDeposit{"shop/tessaryBusi/v1/orderUnBindDeposit", F(true, false)};
 } // namespace op
 
+// Binds a deposit to an order or takes it off again; a success changes what is left to pay on the
+// order, so the table holding it is asked to recompute that before the call completes. Either
+// moves money: the answer is handed back whole, so that a lost reply is told from a refusal.
+QCoro::Task<NetResult<Json>> depositBindingChanged(const Operation &operation, DepositApi::Text busiOrderId,
+                                                   DepositApi::Text depositId)
+{
+    RequestBody body = Body().text("busiOrderId", busiOrderId).text("depositId", depositId);
+    NetResult<Json> reply = co_await post<Json>(operation, std::move(body));
+    if (reply)
+        refreshSettleAmount(busiOrderId.value_or(QString()));
+    co_return reply;
+}
+
 } // namespace
 
 QCoro::Task<NetResult<Json>> DepositApi::placeDepositOrder(qint64 amount, Text authCode, Text busiOrderId,
@@ -109,21 +122,10 @@ QCoro::Task<std::optional<Json>> DepositApi::queryDepositListInPay(Text searchPa
 
 QCoro::Task<NetResult<Json>> DepositApi::orderBindDeposit(Text busiOrderId, Text depositId)
 {
-    RequestBody body = Body().text("busiOrderId", busiOrderId).text("depositId", depositId);
-    NetResult<Json> reply = co_await post<Json>(op::orderBindDeposit, std::move(body));
-    if (reply)
-        refreshSettleAmount(busiOrderId.value_or(QString()));
-    co_return reply;
+    return depositBindingChanged(op::orderBindDeposit, busiOrderId, depositId);
 }
 
-// Like binding, a success changes what is left to pay on the order: the table holding it is asked
-// to recompute that before the call completes. The answer is handed back whole: one that was lost
-// may hide a release.
 QCoro::Task<NetResult<Json>> DepositApi::orderUnBindDeposit(Text busiOrderId, Text depositId)
 {
-    RequestBody body = Body().text("busiOrderId", busiOrderId).text("depositId", depositId);
-    NetResult<Json> reply = co_await post<Json>(op::orderUnBindDeposit, std::move(body));
-    if (reply)
-        refreshSettleAmount(busiOrderId.value_or(QString()));
-    co_return reply;
+    return depositBindingChanged(op::orderUnBindDeposit, busiOrderId, depositId);
 }
