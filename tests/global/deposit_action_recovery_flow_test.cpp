@@ -375,6 +375,11 @@ TEST_F(DepositActionRecoveryTest, theNextLoginLooksAKeptDepositActionUpAndTellsT
          Messages::text("interrupted_deposit_use_shown", {number, money(4600), statusLabel("2"), money(0)}), false},
         {"use, the server cannot be asked", Kind::depositUse, cannotAsk,
          Messages::text("interrupted_deposit_use_unknown", {number, money(4600)}), true},
+        // Taken off an order: its status and balance now tell whether it is free again.
+        {"release, back on the deposit", Kind::depositRelease, FakeReply::envelope("00", "ok", depositNow("1", 4600)),
+         Messages::text("interrupted_deposit_release_shown", {number, statusLabel("1"), money(4600)}), false},
+        {"release, the server cannot be asked", Kind::depositRelease, cannotAsk,
+         Messages::text("interrupted_deposit_release_unknown", {number}), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -405,9 +410,10 @@ TEST_F(DepositActionRecoveryTest, theNextLoginLooksAKeptDepositActionUpAndTellsT
         } else {
             EXPECT_EQ(asked[0]["depositId"], "0001");
             EXPECT_EQ(server.requestsTo(refundPath).size() + server.requestsTo(transferPath).size()
-                          + server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/orderBindDeposit")).size(),
+                          + server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/orderBindDeposit")).size()
+                          + server.requestsTo(QStringLiteral("shop/tessaryBusi/v1/orderUnBindDeposit")).size(),
                       0)
-                << "nothing is refunded, transferred or used again";
+                << "nothing is refunded, transferred, used or released again";
         }
         QStringList left;
         for (const MoneyAction &action : kept())

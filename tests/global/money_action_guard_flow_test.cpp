@@ -9,6 +9,7 @@
 
 #include "fake_deposit_records.h"
 #include "module/account_manager/account_repayment_logic.h"
+#include "module/after_account/after_account_pay_hooks.h"
 #include "module/change_shift/change_shift_ming_detail_logic.h"
 #include "module/earnest_money/detail/earnest_money_detail_view_model.h"
 #include "module/earnest_money/earnest_money_consumption_view_model.h"
@@ -50,6 +51,7 @@ enum class Act {
     dineInReverse,
     fastFoodReverse,
     depositUse,
+    depositRelease,
 };
 
 struct Action {
@@ -88,6 +90,10 @@ const std::vector<Action> &actions()
         // The deposit's balance before the use: the request names no amount.
         {"deposit use at the checkout", Act::depositUse, "depositUse", QStringLiteral("shop/tessaryBusi/v1/orderBindDeposit"),
          QString::fromLatin1(FakeDepositRecords::detail), "0001", 4600, "DJ0001"},
+        // Taken off the order again from the checkout's bill: the request names no amount.
+        {"deposit release at the checkout", Act::depositRelease, "depositRelease",
+         QStringLiteral("shop/tessaryBusi/v1/orderUnBindDeposit"), QString::fromLatin1(FakeDepositRecords::detail), "0001", 0,
+         "0001"},
     };
     return all;
 }
@@ -290,6 +296,17 @@ protected:
             opened = server.requestsTo(action.lookUpPath).size();
             deposit->confirm(nullptr, QStringLiteral("BO1"), false);
             task = untilBound(deposit.get());
+            break;
+        }
+        case Act::depositRelease: {
+            // The bill's deposit row, as the dine-in checkout takes it off through its hook.
+            opened = server.requestsTo(action.lookUpPath).size();
+            const auto cancel = AfterAccountPayHooks::instance().earnestMoneyConsumptionCancel;
+            EXPECT_TRUE(bool(cancel)) << "the wiring installs the release";
+            if (cancel)
+                task = discard(cancel(QStringLiteral("BO1"), QStringLiteral("0001")));
+            else
+                task = []() -> QCoro::Task<> { co_return; }();
             break;
         }
         }

@@ -39,6 +39,8 @@ Rectangle {
             name: rules.iconName
             size: 48
             u: width / 48
+            // The method's name is written under the icon.
+            namedBeside: true
         }
     }
     // A band across the tile's width at the icon's foot: the caption ("custom" in the longer

@@ -73,12 +73,21 @@ QCoro::Task<bool> EarnestMoneyConsumptionViewModel::orderUnBindDeposit(QString b
     if (_unbinding.contains(depositId))
         co_return false;
     _unbinding.insert(depositId);
+    // The record names the deposit, by its number where this run's search found it, else by its
+    // id; the request carries no amount. An answer that may hide a release holds further releases
+    // of the deposit until the server has been asked what it shows.
+    MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::depositRelease, depositId, 0);
+    kept.label = depositId;
+    for (const DepositInPayModel &found : _state.orderList)
+        if (found.depositId == depositId)
+            kept.label = found.depositNo.value_or(QString());
     const ServerArea::Text order = std::move(busiOrderId);
     const ServerArea::Text deposit = depositId;
-    const bool released = co_await DepositApi::instance().orderUnBindDeposit(order, deposit);
+    const NetResult<ServerArea::Json> reply = co_await money_action_guard::send(
+        kept, [&] { return DepositApi::instance().orderUnBindDeposit(order, deposit); });
     // The model lives for the whole run, so it is still there when the answer comes.
     _unbinding.remove(depositId);
-    co_return released;
+    co_return reply.has_value();
 }
 
 void EarnestMoneyConsumptionViewModel::changeRefundMethodList(const QList<EarnestMoneyConsumptionRefundMethod> &methods)

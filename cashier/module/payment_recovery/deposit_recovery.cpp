@@ -87,6 +87,18 @@ QCoro::Task<QString> settleBalanceChange(const MoneyAction &settled)
     const bool use = action.kind == MoneyAction::Kind::depositUse;
     const std::optional<EarnestMoneyDepositDetailModel::BaseInfo> deposit = co_await depositAsShown(action.target);
     const QString amount = depositMoneyText(action.amount);
+    // A release names no amount: the deposit's status and balance now tell whether it is off the
+    // order.
+    if (action.kind == MoneyAction::Kind::depositRelease) {
+        if (!deposit) {
+            MoneyActionRecovery::logNotAskable(QStringLiteral("订金撤销"), action.target);
+            co_return Messages::text("interrupted_deposit_release_unknown", {action.label});
+        }
+        co_await MoneyActionBook::forget(action.actionId);
+        co_return Messages::text("interrupted_deposit_release_shown",
+                                 {deposit->depositNo.value_or(action.label), depositStatusText(*deposit),
+                                  depositMoneyText(deposit->remainAmount.value_or(0))});
+    }
     if (!deposit) {
         MoneyActionRecovery::logNotAskable(QStringLiteral("订金"), action.target);
         co_return Messages::text(use      ? "interrupted_deposit_use_unknown"

@@ -13,7 +13,8 @@ namespace deposit_recovery {
 
 // A deposit being received: its payment looked up by the request id, then the deposit it made.
 QCoro::Task<QString> settleReceive(const MoneyAction &action);
-// A refund from a deposit, or its transfer to income: the deposit as the server has it now.
+// A refund from a deposit, its transfer to income, its use on an order or its release from one:
+// the deposit as the server has it now.
 QCoro::Task<QString> settleBalanceChange(const MoneyAction &action);
 
 } // namespace deposit_recovery

@@ -53,6 +53,7 @@ QCoro::Task<QString> MoneyActionRecovery::settle(const MoneyAction &settled)
     case MoneyAction::Kind::depositRefund:
     case MoneyAction::Kind::depositTransfer:
     case MoneyAction::Kind::depositUse:
+    case MoneyAction::Kind::depositRelease:
         co_return co_await deposit_recovery::settleBalanceChange(action);
     case MoneyAction::Kind::reverse:
         co_return co_await settleReverse(action);

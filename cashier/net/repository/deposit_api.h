@@ -31,6 +31,7 @@ public:
     // A success refreshes the table's amount left to settle before it completes. Using a deposit
     // moves money: a failure carries its error, so that a lost reply is told from a refusal.
     virtual QCoro::Task<NetResult<Json>> orderBindDeposit(Text busiOrderId, Text depositId);
-    // A success refreshes the table's amount left to settle before it completes.
-    virtual QCoro::Task<bool> orderUnBindDeposit(Text busiOrderId, Text depositId);
+    // A success refreshes the table's amount left to settle before it completes. Taking a deposit
+    // off an order moves money back onto it: a failure carries its error, as binding's does.
+    virtual QCoro::Task<NetResult<Json>> orderUnBindDeposit(Text busiOrderId, Text depositId);
 };

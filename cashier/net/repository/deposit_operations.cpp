@@ -22,16 +22,17 @@ const Operation orderBindDeposit{"shop/tessaryBusi/v1/orderBindDeposit", F(true,
 const Operation orderUnBindDeposit{"shop/tessaryBusi/v1/orderUnBindDeposit", F(true, false)};
 } // namespace op
 
-// Binds a deposit to an order or unbinds it; a success changes what is left to pay on the order,
-// so the table holding it is asked to recompute that before the call completes.
-QCoro::Task<bool> depositBindingChanged(const Operation &operation, DepositApi::Text busiOrderId,
-                                        DepositApi::Text depositId, void (*refresh)(const QString &))
+// Binds a deposit to an order or takes it off again; a success changes what is left to pay on the
+// order, so the table holding it is asked to recompute that before the call completes. Either
+// moves money: the answer is handed back whole, so that a lost reply is told from a refusal.
+QCoro::Task<NetResult<Json>> depositBindingChanged(const Operation &operation, DepositApi::Text busiOrderId,
+                                                   DepositApi::Text depositId)
 {
     RequestBody body = Body().text("busiOrderId", busiOrderId).text("depositId", depositId);
-    const bool ok = co_await succeeded(operation, std::move(body));
-    if (ok)
-        refresh(busiOrderId.value_or(QString()));
-    co_return ok;
+    NetResult<Json> reply = co_await post<Json>(operation, std::move(body));
+    if (reply)
+        refreshSettleAmount(busiOrderId.value_or(QString()));
+    co_return reply;
 }
 
 } // namespace
@@ -121,15 +122,10 @@ QCoro::Task<std::optional<Json>> DepositApi::queryDepositListInPay(Text searchPa
 
 QCoro::Task<NetResult<Json>> DepositApi::orderBindDeposit(Text busiOrderId, Text depositId)
 {
-    RequestBody body = Body().text("busiOrderId", busiOrderId).text("depositId", depositId);
-    NetResult<Json> reply = co_await post<Json>(op::orderBindDeposit, std::move(body));
-    if (reply)
-        refreshSettleAmount(busiOrderId.value_or(QString()));
-    co_return reply;
+    return depositBindingChanged(op::orderBindDeposit, busiOrderId, depositId);
 }
 
-QCoro::Task<bool> DepositApi::orderUnBindDeposit(Text busiOrderId, Text depositId)
+QCoro::Task<NetResult<Json>> DepositApi::orderUnBindDeposit(Text busiOrderId, Text depositId)
 {
-    return depositBindingChanged(op::orderUnBindDeposit, busiOrderId, depositId,
-                                 &refreshSettleAmount);
+    return depositBindingChanged(op::orderUnBindDeposit, busiOrderId, depositId);
 }

@@ -14,6 +14,10 @@ Item {
     property real size: 0
     property real u: ScreenScale.factor
     property var tint: undefined
+    // The caller paints the thing's name beside the picture: a named tile then shows its glyph
+    // alone, not the same name a second time (a tile without a glyph keeps its name: it is all the
+    // tile shows).
+    property bool namedBeside: false
 
     readonly property var entry: ImageAssets.describe(icon.name)
     readonly property string kind: entry.kind
@@ -76,7 +80,7 @@ Item {
             Text {
                 id: tileLabel
                 objectName: "appIconTileLabel"
-                visible: icon.kind === "tile" && !!icon.entry.label
+                visible: icon.kind === "tile" && !!icon.entry.label && !(icon.namedBeside && icon.entry.text !== "")
                 width: parent.width
                 // A name that does not fit one line at the label's size (in some languages) gets
                 // two lines, and the glyph above gives up the room for them.

@@ -22,6 +22,7 @@ constexpr MoneyAction::Kind moneyActionKinds[] = {
     MoneyAction::Kind::depositTransfer,
     MoneyAction::Kind::reverse,
     MoneyAction::Kind::depositUse,
+    MoneyAction::Kind::depositRelease,
 };
 
 } // namespace
@@ -47,6 +48,8 @@ QString MoneyAction::kindCode(Kind kind)
         return QStringLiteral("reverse");
     case Kind::depositUse:
         return QStringLiteral("depositUse");
+    case Kind::depositRelease:
+        return QStringLiteral("depositRelease");
     }
     return QString();
 }

@@ -32,6 +32,7 @@ struct MoneyAction {
         depositTransfer,
         reverse,
         depositUse,
+        depositRelease,
     };
 
     Kind kind = Kind::refund;
@@ -41,11 +42,12 @@ struct MoneyAction {
     // What the action is on: the order of a refund, the customer (creditUserId) of a repayment,
     // the member (memberId) of a recharge, the shift (shiftListId) of a handover, the order
     // (busiOrderId) of a reverse settlement; the request id
-    // of a deposit being received, the deposit of a deposit refund, transfer or use.
+    // of a deposit being received, the deposit of a deposit refund, transfer, use, or release (taken
+    // off the order it was used on).
     QString target;
     qint64 amount = 0;
     // (A deposit used at a checkout holds the deposit's balance before the use: its request names
-    // no amount.)
+    // no amount; nor does a release's, which holds none.)
     // What the manager knows the action by when the server cannot be asked: the deposit's number,
     // the payment method of a deposit being received, the order number (goodOrderNo) of a reverse
     // settlement, which its look-up asks by. May be empty.

@@ -475,8 +475,8 @@ TEST_F(CheckoutRowsViewTest, aBillWithEveryRowKindAndTilesOfEveryPayType)
     EXPECT_EQ(tileColor("tile8"), 0xFFFFFFFFu);
     EXPECT_EQ(tileColor("tile13"), 0xFF05CDAAu);
     EXPECT_EQ(tileColor("tile14"), 0xFFEE576Au);
-    // The deposit tile's picture names the deposit as its label does.
-    EXPECT_EQ(textIn(visible("tile8"), "appIconTileLabel"), QStringLiteral("订金"));
+    // The deposit tile is named once, under its picture: the picture draws its glyph alone.
+    EXPECT_EQ(textIn(visible("tile8"), "appIconTileLabel"), QStringLiteral("<missing>")) << "no name drawn in the picture";
     EXPECT_EQ(textIn(visible("tile8"), "payTypeName"), QStringLiteral("订金"));
     EXPECT_EQ(textIn(visible("tile12"), "payTypeIconCaption"), tr("custom"));
     EXPECT_EQ(textIn(visible("tile11"), "payTypeIconCaption"), QStringLiteral("银行卡"));
