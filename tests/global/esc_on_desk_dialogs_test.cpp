@@ -104,7 +104,6 @@ protected:
                 return found;
         return nullptr;
     }
-    int requests(const char *path) const { return int(server.requestsTo(QString::fromLatin1(path)).size()); }
 };
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnDeskDialogsTest);
 

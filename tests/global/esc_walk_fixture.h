@@ -338,6 +338,8 @@ protected:
         for (int row = 0; row < overlays.rowCount(); ++row)
             walked.insert(overlays.data(overlays.index(row), OverlayManager::SourceRole).toUrl().toString());
     }
+    // How many requests the fake server has had at `path`.
+    int requests(const char *path) const { return int(server.requestsTo(QString::fromLatin1(path)).size()); }
     // Each entry the coverage table says this case walks was walked: its route left, or its
     // dialog's view closed, by one Esc.
     void TearDown() override
