@@ -45,11 +45,32 @@ void EarnestMoneyConsumptionViewModel::changeSelectedOrder(const DepositInPayMod
     apply(changes);
 }
 
+namespace {
+
+// A deposit put on an order or taken off it: one change at a time per deposit (a second tap while
+// the first is on its way sends nothing), kept as a money action before it is sent, so that an
+// answer that may hide a success is asked about before the deposit is changed again. The model
+// lives for the whole run, so `underWay` is still there when the answer comes.
+QCoro::Task<bool> changeDepositOnOrder(QSet<QString> &underWay, MoneyAction kept, QString busiOrderId,
+                                       QString depositId,
+                                       QCoro::Task<NetResult<ServerArea::Json>> (DepositApi::*request)(DepositApi::Text,
+                                                                                                       DepositApi::Text))
+{
+    if (underWay.contains(depositId))
+        co_return false;
+    underWay.insert(depositId);
+    const ServerArea::Text order = std::move(busiOrderId);
+    const ServerArea::Text deposit = depositId;
+    const NetResult<ServerArea::Json> reply =
+        co_await money_action_guard::send(kept, [&] { return (DepositApi::instance().*request)(order, deposit); });
+    underWay.remove(depositId);
+    co_return reply.has_value();
+}
+
+} // namespace
+
 QCoro::Task<bool> EarnestMoneyConsumptionViewModel::orderBindDeposit(QString busiOrderId, QString depositId)
 {
-    if (_binding.contains(depositId))
-        co_return false;
-    _binding.insert(depositId);
     // The record names the deposit and holds its balance before the use (the request carries no
     // amount: the server takes what the order still owes, up to that balance), and the number the
     // manager knows it by.
@@ -59,35 +80,21 @@ QCoro::Task<bool> EarnestMoneyConsumptionViewModel::orderBindDeposit(QString bus
         kept.amount = picked->remainAmount.value_or(0);
         kept.label = picked->depositNo.value_or(QString());
     }
-    const ServerArea::Text order = std::move(busiOrderId);
-    const ServerArea::Text deposit = depositId;
-    const NetResult<ServerArea::Json> reply = co_await money_action_guard::send(
-        kept, [&] { return DepositApi::instance().orderBindDeposit(order, deposit); });
-    // The model lives for the whole run, so it is still there when the answer comes.
-    _binding.remove(depositId);
-    co_return reply.has_value();
+    co_return co_await changeDepositOnOrder(_binding, std::move(kept), std::move(busiOrderId), std::move(depositId),
+                                            &DepositApi::orderBindDeposit);
 }
 
 QCoro::Task<bool> EarnestMoneyConsumptionViewModel::orderUnBindDeposit(QString busiOrderId, QString depositId)
 {
-    if (_unbinding.contains(depositId))
-        co_return false;
-    _unbinding.insert(depositId);
     // The record names the deposit, by its number where this run's search found it, else by its
-    // id; the request carries no amount. An answer that may hide a release holds further releases
-    // of the deposit until the server has been asked what it shows.
+    // id; the request carries no amount.
     MoneyAction kept = MoneyActionBook::action(MoneyAction::Kind::depositRelease, depositId, 0);
     kept.label = depositId;
     for (const DepositInPayModel &found : _state.orderList)
         if (found.depositId == depositId)
-            kept.label = found.depositNo.value_or(QString());
-    const ServerArea::Text order = std::move(busiOrderId);
-    const ServerArea::Text deposit = depositId;
-    const NetResult<ServerArea::Json> reply = co_await money_action_guard::send(
-        kept, [&] { return DepositApi::instance().orderUnBindDeposit(order, deposit); });
-    // The model lives for the whole run, so it is still there when the answer comes.
-    _unbinding.remove(depositId);
-    co_return reply.has_value();
+            kept.label = found.depositNo.value_or(depositId);
+    co_return co_await changeDepositOnOrder(_unbinding, std::move(kept), std::move(busiOrderId), std::move(depositId),
+                                            &DepositApi::orderUnBindDeposit);
 }
 
 void EarnestMoneyConsumptionViewModel::changeRefundMethodList(const QList<EarnestMoneyConsumptionRefundMethod> &methods)
