@@ -80,29 +80,29 @@ protected:
             out << paintedTexts(child);
         return out;
     }
-    // The drawn text that reads `text`, if one is.
-    static QQuickItem *paintedText(QQuickItem *item, const QString &text)
+    // The first drawn item in or under `item`, in tree order, that `is` takes.
+    static QQuickItem *firstDrawn(QQuickItem *item, const std::function<bool(QQuickItem *)> &is)
     {
         if (!item || !item->isVisible() || item->opacity() <= 0)
             return nullptr;
-        if (item->inherits("QQuickText") && item->property("text").toString() == text)
+        if (is(item))
             return item;
         for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = paintedText(child, text))
+            if (QQuickItem *found = firstDrawn(child, is))
                 return found;
         return nullptr;
+    }
+    // The drawn text that reads `text`, if one is.
+    static QQuickItem *paintedText(QQuickItem *item, const QString &text)
+    {
+        return firstDrawn(item, [&](QQuickItem *it) { return it->inherits("QQuickText") && it->property("text").toString() == text; });
     }
     // The drawn button that reads `text`, if one is.
     static QQuickItem *button(QQuickItem *item, const QString &text)
     {
-        if (!item || !item->isVisible() || item->opacity() <= 0)
-            return nullptr;
-        if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == text && item->isEnabled())
-            return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = button(child, text))
-                return found;
-        return nullptr;
+        return firstDrawn(item, [&](QQuickItem *it) {
+            return it->inherits("QQuickAbstractButton") && it->property("text").toString() == text && it->isEnabled();
+        });
     }
 };
 CASHIER_CASES_RUN_ON_AN_X_SCREEN(EscOnDeskDialogsTest);
