@@ -501,13 +501,15 @@ TEST_F(DepositActionRecoveryTest, aDepositActionCutByAKillIsToldAfterTheRestart)
 
 // The notice as the manager sees it on a 1920 x 1080 screen, one line per interrupted deposit
 // action (a deposit received, a refund, a transfer the server could not be asked about):
-// module/payment_recovery/interrupted_deposits_<language>.png.
+// module/payment_recovery/interrupted_deposits_<language>.png; and the notice of two deposits
+// taken off a bill, one the server shows and one it cannot be asked about:
+// module/payment_recovery/interrupted_deposit_releases_<language>.png.
 TEST_F(DepositActionRecoveryTest, theDepositNoticeLooksLikeItsReference)
 {
     if (!qEnvironmentVariableIsEmpty(childEnv))
         GTEST_SKIP();
     for (const auto &[language, country] : std::vector<std::pair<const char *, const char *>>{
-             {"zh", "CN"}, {"en", "US"}, {"de", "DE"}, {"en", "ES"}, {"ug", "CN"}}) {
+             {"zh", "CN"}, {"en", "US"}, {"de", "DE"}, {"en", "ES"}, {"fr", "FR"}, {"pt", "PT"}, {"ug", "CN"}}) {
         SCOPED_TRACE(language + std::string("_") + country);
         MessagesController::instance().applyLocale(QString::fromLatin1(language), QString::fromLatin1(country));
         closeDialogs();
@@ -530,6 +532,21 @@ TEST_F(DepositActionRecoveryTest, theDepositNoticeLooksLikeItsReference)
         ASSERT_TRUE(alertMessage().has_value());
         ASSERT_TRUE(stage.settleScene());
         EXPECT_TRUE(Screenshot::compare(stage.grab(), QStringLiteral("module/payment_recovery/interrupted_deposits_%1_%2.png")
+                                                          .arg(QString::fromLatin1(language), QString::fromLatin1(country)),
+                                        0.01));
+
+        closeDialogs();
+        forgetAll();
+        keep(Kind::depositRelease, QStringLiteral("0004"), 0, QStringLiteral("DJ0004"));
+        keep(Kind::depositRelease, QStringLiteral("0005"), 0, QStringLiteral("DJ0005"));
+        Json released = FakeDepositRecords::detailOf("0004", "1", "1", Json::array({FakeDepositRecords::entry("1", 2000)}));
+        released["baseInfo"]["remainAmount"] = 2000;
+        deposits.details.insert(QStringLiteral("0004"), released);
+        deposits.details.remove(QStringLiteral("0005"));
+        LoginUtils::switchToHomePage(QStringLiteral("/quickMealMain"), true);
+        ASSERT_TRUE(alertMessage().has_value());
+        ASSERT_TRUE(stage.settleScene());
+        EXPECT_TRUE(Screenshot::compare(stage.grab(), QStringLiteral("module/payment_recovery/interrupted_deposit_releases_%1_%2.png")
                                                           .arg(QString::fromLatin1(language), QString::fromLatin1(country)),
                                         0.01));
         server.setResponder([this](const CapturedRequest &r) { return deposits.respond(r); });
